@@ -1,0 +1,192 @@
+#include "ComputerOpponent.h"
+
+#include <algorithm>
+
+#include "BoardRules.h"
+
+namespace {
+
+constexpr int kFleetOrder[10] = {4, 3, 3, 2, 2, 2, 1, 1, 1, 1};
+
+bool IsUnshot(TCellCode code) { return code == ccUserWater || code == ccShip; }
+
+// Draws one attempt for a ship of `length` and stamps it when it fits.
+// Every attempt takes exactly three draws: orientation, x, y.
+bool TryPlaceShip(TGrid& grid, int length, bool testTouch, TCellCode ship, TRandomSource& random) {
+  const int o = Draw(random, 2);
+  int x = 0;
+  int y = 0;
+  if (o == 0) {
+    x = Draw(random, 11 - length);
+    y = Draw(random, 10);
+  } else {
+    x = Draw(random, 10);
+    y = Draw(random, 11 - length);
+  }
+  if (testTouch) {
+    for (int i = 0; i < length; ++i) {
+      const int cx = o == 0 ? x + i : x;
+      const int cy = o == 0 ? y : y + i;
+      if (HasCodeAround(grid, cx, cy, ship)) return false;
+    }
+  }
+  StampShip(grid, x, y, length, o, ship);
+  return true;
+}
+
+// The spacing of the search stripes: the length of the longest ship afloat,
+// or 1 when only single cells are left.
+int SearchSpacing(const TGameState& state) {
+  for (int length = 4; length >= 2; --length) {
+    if (state.FShipsLeft[static_cast<std::size_t>(length - 1)] != 0) return length;
+  }
+  return 1;
+}
+
+bool StripeHasUnshotCell(const TGrid& grid, int spacing, int phase) {
+  for (int x = 0; x < kBoardCells; ++x) {
+    for (int y = 0; y < kBoardCells; ++y) {
+      if ((((y - x) % spacing) + spacing) % spacing == phase && IsUnshot(grid.At(x, y))) return true;
+    }
+  }
+  return false;
+}
+
+// Resolves a shot of the computer that was already accepted as unshot.
+TAiShot ResolveMissOrHit(TGameState& state, int x, int y) {
+  if (state.FUserGrid.At(x, y) == ccUserWater) {
+    state.FUserGrid.At(x, y) = ccMiss;
+    return TAiShot::Miss;
+  }
+  return TAiShot::Hit;
+}
+
+bool FinishingCandidateExists(const TGameState& state) {
+  const TGrid& grid = state.FUserGrid;
+  const bool single = state.FAiHitMinX == state.FAiHitMaxX && state.FAiHitMinY == state.FAiHitMaxY;
+  const bool column = state.FAiHitMinX == state.FAiHitMaxX;
+  const auto ok = [&](int x, int y) { return OnBoard(x, y) && IsUnshot(grid.At(x, y)); };
+  const bool alongX = ok(state.FAiHitMaxX + 1, state.FAiHitMinY) ||
+                      ok(state.FAiHitMinX - 1, state.FAiHitMinY);
+  const bool alongY = ok(state.FAiHitMinX, state.FAiHitMaxY + 1) ||
+                      ok(state.FAiHitMinX, state.FAiHitMinY - 1);
+  if (single) return alongX || alongY;
+  return column ? alongY : alongX;
+}
+
+}  // namespace
+
+void PlaceRandomFleet(TGrid& grid, TCellCode water, TCellCode ship, TRandomSource& random) {
+  // A crowded grid can leave a ship no room; then the whole fleet is laid
+  // again, with the same order, ranges and touch test.
+  for (;;) {
+    grid.Fill(water);
+    bool complete = true;
+    for (int n = 0; n < 10 && complete; ++n) {
+      int failures = 0;
+      while (!TryPlaceShip(grid, kFleetOrder[n], n > 0, ship, random)) {
+        if (++failures >= kPlacementAttemptLimit) {
+          complete = false;
+          break;
+        }
+      }
+    }
+    if (complete) return;
+  }
+}
+
+void PlaceComputerFleet(TGameState& state, TRandomSource& random) {
+  PlaceRandomFleet(state.FOpponentGrid, ccWater, ccHiddenShip, random);
+}
+
+TAiShot SearchShot(TGameState& state, TRandomSource& random) {
+  TGrid& grid = state.FUserGrid;
+  const int spacing = SearchSpacing(state);
+  int x = 0;
+  int y = 0;
+  if (spacing > 1) {
+    if (state.FAiPhase == -1) state.FAiPhase = Draw(random, spacing);
+  }
+  // The stripes of a phase always hold an intact cell while the fleet
+  // counters match the board; should they ever not, any unshot cell will do,
+  // so that the turn still ends.
+  const bool stripes = spacing > 1 && StripeHasUnshotCell(grid, spacing, state.FAiPhase);
+  for (;;) {
+    if (stripes && spacing == 4) {
+      x = Draw(random, 10);
+      y = x + state.FAiPhase + 4 * Draw(random, 6) - 12;
+    } else if (stripes && spacing == 3) {
+      x = Draw(random, 10);
+      y = x + state.FAiPhase + 3 * Draw(random, 8) - 12;
+    } else if (stripes && spacing == 2) {
+      x = Draw(random, 10);
+      y = x + state.FAiPhase + 2 * Draw(random, 10) - 10;
+    } else {
+      x = Draw(random, 10);
+      y = Draw(random, 10);
+    }
+    if (y >= 0 && y <= 9 && IsUnshot(grid.At(x, y))) break;
+  }
+
+  if (grid.At(x, y) == ccShip) {
+    CheckSunk(state, grid, x, y, ccUserWater, ccShip, 0);
+    if (HasCodeAround(grid, x, y, ccShip)) {
+      state.FAiSearching = false;
+      state.FAiHitMinX = x;
+      state.FAiHitMaxX = x;
+      state.FAiHitMinY = y;
+      state.FAiHitMaxY = y;
+    } else {
+      state.FAiSearching = true;
+    }
+    return TAiShot::Hit;
+  }
+  return ResolveMissOrHit(state, x, y);
+}
+
+TAiShot FinishingShot(TGameState& state, TGrid& grid, TRandomSource& random) {
+  int x = 0;
+  int y = 0;
+  for (;;) {
+    int axis = 0;
+    if (state.FAiHitMinX == state.FAiHitMaxX && state.FAiHitMinY == state.FAiHitMaxY) {
+      axis = Draw(random, 2);
+    } else {
+      axis = state.FAiHitMinX == state.FAiHitMaxX ? 1 : 0;
+    }
+    const int s = 2 * Draw(random, 2) - 1;
+    if (axis == 0) {
+      x = s == 1 ? state.FAiHitMaxX + 1 : state.FAiHitMinX - 1;
+      y = state.FAiHitMinY;
+    } else {
+      x = state.FAiHitMinX;
+      y = s == 1 ? state.FAiHitMaxY + 1 : state.FAiHitMinY - 1;
+    }
+    if (OnBoard(x, y) && IsUnshot(grid.At(x, y))) break;
+  }
+
+  if (grid.At(x, y) == ccShip) {
+    state.FAiHitMinX = std::min(state.FAiHitMinX, x);
+    state.FAiHitMaxX = std::max(state.FAiHitMaxX, x);
+    state.FAiHitMinY = std::min(state.FAiHitMinY, y);
+    state.FAiHitMaxY = std::max(state.FAiHitMaxY, y);
+    state.FAiSearching = CheckSunk(state, grid, x, y, ccUserWater, ccShip, 0);
+    return TAiShot::Hit;
+  }
+  if (grid.At(x, y) == ccUserWater) grid.At(x, y) = ccMiss;
+  return TAiShot::Miss;
+}
+
+void ComputerTurn(TGameState& state, TRandomSource& random) {
+  // Each hit hands on to the next shot; the first miss, or a fleet with no
+  // intact cell left, ends the turn.
+  for (;;) {
+    if (!IsAfloat(state.FUserGrid)) return;
+    // A box with no shootable cell beside it cannot happen in a consistent
+    // game; searching again keeps the turn finite should it ever arise.
+    if (!state.FAiSearching && !FinishingCandidateExists(state)) state.FAiSearching = true;
+    const TAiShot shot = state.FAiSearching ? SearchShot(state, random)
+                                            : FinishingShot(state, state.FUserGrid, random);
+    if (shot == TAiShot::Miss) return;
+  }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "GameState.h"
+#include "Random.h"
+
+// Failed attempts for one ship after which the whole placement starts over.
+inline constexpr int kPlacementAttemptLimit = 1000;
+
+// Lays the ten ships 4, 3, 3, 2, 2, 2, 1, 1, 1, 1 at random on a grid that is
+// first filled with `water`; no two ships touch, not even at a corner.
+void PlaceRandomFleet(TGrid& grid, TCellCode water, TCellCode ship, TRandomSource& random);
+
+// The computer's fleet on FOpponentGrid as ccHiddenShip. The caller seeds
+// the source (the clock at READY).
+void PlaceComputerFleet(TGameState& state, TRandomSource& random);
+
+// The computer's whole turn on FUserGrid: it shoots until its first miss, or
+// until the human has no intact ship cell left.
+void ComputerTurn(TGameState& state, TRandomSource& random);
+
+// Result of one shot of the computer.
+enum class TAiShot { Miss, Hit };
+
+// One shot of the finishing mode, beside the ends of the box of hits.
+TAiShot FinishingShot(TGameState& state, TGrid& grid, TRandomSource& random);
+
+// One shot of the search mode, along the stripes of the longest ship afloat.
+TAiShot SearchShot(TGameState& state, TRandomSource& random);

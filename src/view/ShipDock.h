@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "Canvas.h"
+
+// Where the images lie in the main window's client area.
+struct TImagePlacement {
+  int imageLeft = 0;  // OpponentBoard.Left
+  int imageTop = 0;   // OpponentBoard.Top
+  int userLeft = 0;   // UserBoard.Left
+  int userTop = 0;    // UserBoard.Top
+};
+
+// "%i" formatting of a counter.
+QString IntToText(std::int32_t value);
+
+// The whole dock: hints, counts, "x" and the four ship pictures. Clears the
+// image first; leaves the brush white and the font size at side / 20.
+void DrawShipDock(TCanvas& image, TCanvas& window, const TImagePlacement& placement,
+                  const std::array<std::int32_t, 4>& shipsLeft, float cellSize);
+
+// A ship of `length` with the centre of its first cell at (x, y) in the dock
+// image's pixels: snapped to the human's board (window canvas only) when the
+// point lies over it, otherwise drawn free on both canvases.
+void DrawShip(TCanvas& image, TCanvas& window, const TImagePlacement& placement, int length, int x,
+              int y, int orientation, float cellSize);
