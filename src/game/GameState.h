@@ -11,6 +11,7 @@ enum class TButtonCaption { NewGame, Ready };
 struct TGameButton {
   TButtonCaption caption = TButtonCaption::NewGame;
   bool visible = true;
+  friend bool operator==(const TGameButton&, const TGameButton&) = default;
 };
 
 // The whole game: plain fields with a fixed size, nothing allocated in play.

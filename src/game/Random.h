@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <random>
-#include <vector>
 
 // Source of non-negative 31-bit numbers, the stand-in for the C library's rand.
 class TRandomSource {
@@ -25,26 +24,4 @@ class TEngineRandom final : public TRandomSource {
 
  private:
   std::mt19937 engine_;
-};
-
-// Replays a fixed list of numbers; tests use it to pin the exact draws.
-// Running past the end is a test fault, reported through Exhausted().
-class TScriptedRandom final : public TRandomSource {
- public:
-  explicit TScriptedRandom(std::vector<std::int32_t> values) : values_(std::move(values)) {}
-  void Seed(std::uint32_t) override {}
-  std::int32_t Next() override {
-    if (pos_ >= values_.size()) {
-      exhausted_ = true;
-      return 0;
-    }
-    return values_[pos_++];
-  }
-  std::size_t Used() const { return pos_; }
-  bool Exhausted() const { return exhausted_; }
-
- private:
-  std::vector<std::int32_t> values_;
-  std::size_t pos_ = 0;
-  bool exhausted_ = false;
 };

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include "GridHelpers.h"
+#include "ScriptedRandom.h"
+#include "game/Arranging.h"
+#include "game/BoardRules.h"
+#include "game/ComputerOpponent.h"
+#include "game/MatchFlow.h"
+
+namespace {
+
+constexpr float kCell = 40.0f;
+
+// Aims at the centre of cell (x, y) of the computer's 400-pixel board.
+void AimAt(TGameState& state, int x, int y) {
+  state.FHoverX = x * 40 + 20;
+  state.FHoverY = y * 40 + 20;
+}
+
+// Arranging with the whole fleet placed at random on the human's board.
+TGameState ArrangedState(TRandomSource& random) {
+  TGameState state;
+  FormCreate(state);
+  state.FCellSize = kCell;
+  NewGameMenuButtonClick(state);
+  PlaceRandomFleet(state.FUserGrid, ccUserWater, ccShip, random);
+  state.FShipsLeft = {0, 0, 0, 0};
+  state.GameButton.visible = true;
+  return state;
+}
+
+TEST(GameButton, NewGameReadyAndTheMenu) {
+  TGameState state;
+  FormCreate(state);
+  TEngineRandom random(1);
+  EXPECT_EQ(GameButtonClick(state, random, 0), TGameButtonAction::NewGame);
+  EXPECT_TRUE(state.FArranging);
+  EXPECT_EQ(state.GameButton.caption, TButtonCaption::Ready);
+  EXPECT_FALSE(state.GameButton.visible);
+
+  // READY is refused while a ship is in the dock or in the hand.
+  EXPECT_EQ(GameButtonClick(state, random, 0), TGameButtonAction::None);
+  state.FShipsLeft = {0, 0, 0, 0};
+  state.FDragging = true;
+  EXPECT_EQ(GameButtonClick(state, random, 0), TGameButtonAction::None);
+  EXPECT_TRUE(state.FArranging);
+
+  TGameState ready = ArrangedState(random);
+  const TGrid human = ready.FUserGrid;
+  EXPECT_EQ(GameButtonClick(ready, random, 1234), TGameButtonAction::BattleStarted);
+  EXPECT_TRUE(ready.FBattle);
+  EXPECT_FALSE(ready.FArranging);
+  EXPECT_FALSE(ready.GameButton.visible);
+  EXPECT_EQ(ready.FShipsLeft, kFullFleet);
+  EXPECT_EQ(ready.FUserGrid, human);
+  EXPECT_TRUE(IsLegalFleet(ready.FOpponentGrid, ccHiddenShip));
+  EXPECT_EQ(GameButtonClick(ready, random, 0), TGameButtonAction::None) << "no effect in battle";
+
+  // The same second of the clock lays the same fleet.
+  TGameState again = ArrangedState(random);
+  GameButtonClick(again, random, 1234);
+  EXPECT_EQ(again.FOpponentGrid, ready.FOpponentGrid);
+
+  // The menu abandons the battle and leaves the button as NEW GAME would.
+  NewGameMenuButtonClick(ready);
+  EXPECT_TRUE(ready.FArranging);
+  EXPECT_FALSE(ready.FBattle);
+  EXPECT_EQ(ready.FOpponentGrid.Count(ccWater), 100);
+  EXPECT_EQ(ready.GameButton.caption, TButtonCaption::Ready);
+  EXPECT_FALSE(ready.GameButton.visible);
+}
+
+class HumanShot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    NewGame(state);
+    state.FCellSize = kCell;
+    state.FArranging = false;
+    state.FBattle = true;
+    state.FShipsLeft = kFullFleet;
+    StampShip(state.FUserGrid, 0, 0, 4, 0, ccShip);
+    StampShip(state.FOpponentGrid, 5, 5, 2, 1, ccHiddenShip);
+    StampShip(state.FOpponentGrid, 0, 9, 1, 0, ccHiddenShip);
+  }
+  TGameState state;
+};
+
+TEST_F(HumanShot, HitsKeepTheTurnAndMissesPassIt) {
+  TScriptedRandom none({});
+  AimAt(state, 5, 5);
+  TShotResult r = OpponentBoardClick(state, none);
+  EXPECT_TRUE(r.handled);
+  EXPECT_FALSE(r.gameOver);
+  EXPECT_EQ(state.FOpponentGrid.At(5, 5), ccHit);
+
+  AimAt(state, 5, 6);
+  OpponentBoardClick(state, none);
+  EXPECT_EQ(state.FOpponentGrid.At(5, 6), ccSunk);
+  EXPECT_EQ(state.FOpponentGrid.At(4, 4), ccHalo);
+  EXPECT_EQ(state.FShipsLeft, kFullFleet) << "sinks on the computer's grid count nothing";
+
+  // A cell shot before changes nothing and does not pass the turn.
+  AimAt(state, 4, 4);
+  const TGameState before = state;
+  EXPECT_TRUE(OpponentBoardClick(state, none).handled);
+  EXPECT_EQ(state, before);
+
+  // A miss: the computer searches (phase 0 drawn, (3, 3) water) and misses.
+  TScriptedRandom random({0, 3, 3});
+  AimAt(state, 9, 0);
+  r = OpponentBoardClick(state, random);
+  EXPECT_EQ(state.FOpponentGrid.At(9, 0), ccMiss);
+  EXPECT_EQ(state.FUserGrid.At(3, 3), ccMiss);
+  EXPECT_EQ(random.Used(), 3u);
+  EXPECT_FALSE(r.gameOver);
+}
+
+TEST_F(HumanShot, LastShipEndsTheGameWithOneWord) {
+  TScriptedRandom none({});
+  state.FOpponentGrid.Fill(ccWater);
+  StampShip(state.FOpponentGrid, 2, 2, 1, 0, ccHiddenShip);
+  AimAt(state, 2, 2);
+  const TShotResult r = OpponentBoardClick(state, none);
+  EXPECT_TRUE(r.gameOver);
+  EXPECT_TRUE(r.humanWon);
+  EXPECT_FALSE(r.humanLost);
+  EXPECT_FALSE(state.FBattle);
+  EXPECT_FALSE(OpponentBoardClick(state, none).handled) << "idle: clicks do nothing";
+}
+
+TEST_F(HumanShot, ComputerSinkingTheLastShipLoses) {
+  // The human's length-4 ship is hit three times; the computer finishes it.
+  for (int x = 0; x < 3; ++x) state.FUserGrid.At(x, 0) = ccHit;
+  state.FShipsLeft = {0, 0, 0, 1};
+  state.FAiSearching = false;
+  state.FAiHitMinX = 0;
+  state.FAiHitMaxX = 2;
+  TScriptedRandom random({1});
+  AimAt(state, 9, 0);
+  const TShotResult r = OpponentBoardClick(state, random);
+  EXPECT_TRUE(r.gameOver);
+  EXPECT_TRUE(r.humanLost);
+  EXPECT_FALSE(r.humanWon);
+  EXPECT_EQ(random.Used(), 1u) << "the turn ends at the end test, without a miss";
+}
+
+TEST_F(HumanShot, TargetsOffTheBoardOrWithoutCellSizeDoNothing) {
+  TScriptedRandom none({});
+  const TGameState before = state;
+  for (auto [hx, hy] : {std::pair{400, 20}, {20, 400}, {-41, 20}, {20, -41}}) {
+    state.FHoverX = hx;
+    state.FHoverY = hy;
+    EXPECT_FALSE(OpponentBoardClick(state, none).handled) << hx << "," << hy;
+  }
+  state.FCellSize = 0.0f;
+  AimAt(state, 1, 1);
+  EXPECT_FALSE(OpponentBoardClick(state, none).handled);
+  state.FHoverX = before.FHoverX;
+  state.FHoverY = before.FHoverY;
+  state.FCellSize = kCell;
+  EXPECT_EQ(state, before);
+}
+
+// Whole games: the human shoots unshot cells at random, the computer
+// answers. The computer's turn must always end, its counters must match the
+// human's ships afloat, and the game ends with exactly one of the two words.
+TEST(Battle, WholeGamesOverManySeeds) {
+  TEngineRandom human(99);
+  for (std::uint32_t seed = 0; seed < 400; ++seed) {
+    TEngineRandom random(seed);
+    TGameState state = ArrangedState(random);
+    ASSERT_EQ(GameButtonClick(state, random, seed), TGameButtonAction::BattleStarted);
+    TShotResult last;
+    int clicks = 0;
+    while (state.FBattle) {
+      ASSERT_LT(++clicks, 1000) << "seed " << seed;
+      int x = 0;
+      int y = 0;
+      do {
+        x = Draw(human, 10);
+        y = Draw(human, 10);
+      } while (state.FOpponentGrid.At(x, y) != ccWater && state.FOpponentGrid.At(x, y) != ccHiddenShip);
+      AimAt(state, x, y);
+      last = OpponentBoardClick(state, random);
+      const auto ships = FindShips(state.FUserGrid, {ccShip, ccHit, ccSunk}, ccShip);
+      const auto afloat = CountByLength(ships, true);
+      for (std::size_t k = 0; k < 4; ++k) {
+        ASSERT_EQ(state.FShipsLeft[k], afloat[k]) << "seed " << seed << " length " << k + 1;
+      }
+      ASSERT_FALSE(last.humanWon && last.humanLost) << "seed " << seed;
+    }
+    EXPECT_TRUE(last.gameOver);
+    EXPECT_NE(last.humanWon, last.humanLost) << "seed " << seed;
+    EXPECT_EQ(last.humanLost, !IsAfloat(state.FUserGrid));
+  }
+}
+
+TEST(Battle, ComputerAloneSinksEveryFleetAndEveryTurnEnds) {
+  for (std::uint32_t seed = 0; seed < 2000; ++seed) {
+    TEngineRandom random(seed);
+    TGameState state = ArrangedState(random);
+    GameButtonClick(state, random, seed);
+    int turns = 0;
+    while (IsAfloat(state.FUserGrid)) {
+      ASSERT_LT(++turns, 100) << "seed " << seed;
+      ComputerTurn(state, random);
+    }
+    ASSERT_EQ(state.FShipsLeft, (std::array<std::int32_t, 4>{0, 0, 0, 0})) << "seed " << seed;
+  }
+}
+
+TEST(Battle, SearchFallsBackWhenTheStripesHoldNoUnshotCell) {
+  // Counters that claim a length-4 ship the board does not hold: every cell
+  // of phase 0 is shot, so the search must take another unshot cell.
+  TGameState state;
+  NewGame(state);
+  state.FShipsLeft = {1, 0, 0, 1};
+  state.FAiPhase = 0;
+  for (int x = 0; x < 10; ++x) {
+    for (int y = 0; y < 10; ++y) {
+      if (((y - x) % 4 + 4) % 4 == 0) state.FUserGrid.At(x, y) = ccMiss;
+    }
+  }
+  state.FUserGrid.At(5, 6) = ccShip;
+  TEngineRandom random(3);
+  int turns = 0;
+  while (IsAfloat(state.FUserGrid)) {
+    ASSERT_LT(++turns, 100);
+    ComputerTurn(state, random);
+  }
+  EXPECT_EQ(state.FUserGrid.At(5, 6), ccSunk);
+}
+
+}  // namespace
