@@ -1,0 +1,77 @@
+#include "About.h"
+
+#include "Logo.h"
+
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QUrl>
+
+#ifndef QUORVANTIS_WEBSITE_HOST
+#define QUORVANTIS_WEBSITE_HOST "www.quorvantis.example"
+#endif
+
+namespace {
+
+QLabel* PlaceLabel(QLabel* label, int left, int top, int fontHeight, bool bold = false) {
+  label->setFont(DialogFont(fontHeight, bold));
+  label->setForegroundRole(QPalette::WindowText);
+  label->move(left, top);
+  label->adjustSize();
+  return label;
+}
+
+}  // namespace
+
+void TLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+  QLabel::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    emit clicked();
+  }
+}
+
+QString TAboutForm::DefaultWebsiteHost() { return QStringLiteral(QUORVANTIS_WEBSITE_HOST); }
+
+TAboutForm::TAboutForm(QWidget* mainWindow, const QString& websiteHost)
+    : TDialogFrame(mainWindow, 500, 195, QStringLiteral("About Quorvantis")),
+      FWebsiteHost(websiteHost) {
+  OKButton = new QPushButton(QStringLiteral("OK"), this);
+  OKButton->setGeometry(392, 149, 100, 38);
+  OKButton->setAutoDefault(true);
+  OKButton->setDefault(true);
+  connect(OKButton, &QPushButton::clicked, this, &TAboutForm::OKButtonClick);
+
+  LogoImage = new QLabel(this);
+  LogoImage->setGeometry(1, 8, 105, 105);
+  LogoImage->setPixmap(QPixmap::fromImage(AnchorLogo(105)));
+
+  NameLabel = PlaceLabel(new QLabel(QStringLiteral("Quorvantis"), this), 112, 8, 27);
+  VersionLabel = PlaceLabel(new QLabel(QStringLiteral("Version "), this), 112, 40, 16);
+  DevelopmentLabel =
+      PlaceLabel(new QLabel(QStringLiteral("Development: Teodor Valmsky"), this), 112, 65, 13);
+  GraphicsLabel = PlaceLabel(new QLabel(QStringLiteral("Design: Ilse Kordamaar"), this), 112, 80, 13);
+  QALabel = PlaceLabel(new QLabel(QStringLiteral("Quality Assurance: Pavo Renquist-Halme"), this),
+                       112, 95, 13);
+  NoticeLabel = PlaceLabel(
+      new QLabel(QStringLiteral("\u00A9 Brinewick Harbour Games. All rights reserved."), this), 8,
+      156, 15);
+  WebsiteLabel = new TLinkLabel(FWebsiteHost, this);
+  PlaceLabel(WebsiteLabel, 8, 173, 12, true);
+  WebsiteLabel->setCursor(Qt::PointingHandCursor);
+  connect(WebsiteLabel, &TLinkLabel::clicked, this, &TAboutForm::WebsiteLabelClick);
+
+  OKButton->setFocus();
+}
+
+void TAboutForm::CompleteVersionLabel(const char* appVersion) {
+  VersionLabel->setText(VersionLabel->text() + QString::fromLatin1(appVersion));
+  VersionLabel->adjustSize();
+}
+
+void TAboutForm::OKButtonClick() { close(); }
+
+void TAboutForm::WebsiteLabelClick() {
+  // openUrl hands the address to the desktop's browser and returns at once;
+  // whether a browser opened is not something the game can act on.
+  QDesktopServices::openUrl(QUrl(QStringLiteral("http://") + FWebsiteHost));
+}

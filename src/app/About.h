@@ -1,0 +1,51 @@
+#pragma once
+
+#include "DialogFrame.h"
+
+#include <QLabel>
+
+class QPushButton;
+
+// A label that reports a click, for the web site link, which has neither a
+// link colour nor an underline.
+class TLinkLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  using QLabel::QLabel;
+
+ signals:
+  void clicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+class TAboutForm : public TDialogFrame {
+  Q_OBJECT
+
+ public:
+  explicit TAboutForm(QWidget* mainWindow, const QString& websiteHost = DefaultWebsiteHost());
+
+  static QString DefaultWebsiteHost();
+
+  // First step of the main window's FormShow: completes the caption once.
+  void CompleteVersionLabel(const char* appVersion);
+
+  QLabel* LogoImage;
+  QLabel* NameLabel;
+  QLabel* VersionLabel;
+  QLabel* DevelopmentLabel;
+  QLabel* GraphicsLabel;
+  QLabel* QALabel;
+  QLabel* NoticeLabel;
+  TLinkLabel* WebsiteLabel;
+  QPushButton* OKButton;
+
+ public slots:
+  void OKButtonClick();
+  void WebsiteLabelClick();
+
+ private:
+  QString FWebsiteHost;
+};

@@ -1,0 +1,76 @@
+#include "DialogFrame.h"
+
+#include <QKeyEvent>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kDefaultFontHeight = 11;
+
+}  // namespace
+
+QFont DialogFont(int pixelHeight, bool bold) {
+  QFont font(QStringLiteral("Tahoma"));
+  font.setPixelSize(pixelHeight);
+  font.setBold(bold);
+  return font;
+}
+
+TDialogFrame::TDialogFrame(QWidget* mainWindow, int clientWidth, int clientHeight,
+                           const QString& title)
+    : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                              Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+  setWindowTitle(title);
+  setFixedSize(clientWidth, clientHeight);
+  setFont(DialogFont(kDefaultFontHeight));
+  setBackgroundRole(QPalette::Button);
+  setAutoFillBackground(true);
+  setModal(false);
+  setSizeGripEnabled(false);
+}
+
+void TDialogFrame::ShowFront() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void TDialogFrame::setVisible(bool visible) {
+  if (visible && !FPlaced) {
+    PlaceOnMainWindow();
+  }
+  QDialog::setVisible(visible);
+}
+
+void TDialogFrame::PlaceOnMainWindow() {
+  FPlaced = true;
+  QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+  if (!main) {
+    return;
+  }
+  const QRect mainFrame = main->frameGeometry();
+  // The dialog has not been shown yet, so its frame is estimated from the
+  // main window's decoration, which the window system draws alike.
+  const QSize decoration = mainFrame.size() - main->geometry().size();
+  const QSize frame = size() + decoration;
+  int left = mainFrame.left() + (mainFrame.width() - frame.width()) / 2;
+  int top = mainFrame.top() + (mainFrame.height() - frame.height()) / 2;
+  if (const QScreen* screen = main->screen()) {
+    const QRect desktop = screen->availableGeometry();
+    left = std::max(left, desktop.left());
+    top = std::max(top, desktop.top());
+  }
+  // An explicit move also tells QDialog not to centre the window again on
+  // later showings, so it reappears wherever the user left it.
+  move(left, top);
+}
+
+void TDialogFrame::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Cancel)) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QProgressDialog;
+class QTemporaryFile;
+class QWidget;
+class TFetch;
+class TUpdateClient;
+
+// One attempt to replace the program with the version the user agreed to.
+// Nothing is touched until the new file is wholly downloaded, beside the
+// program, and its signature verified; every failure leaves the installed
+// program as it was and removes the partial download.
+class TSelfUpdate : public QObject {
+  Q_OBJECT
+
+ public:
+  TSelfUpdate(TUpdateClient* client, QString programPath, QByteArray offeredLine,
+              QWidget* dialogParent, QObject* parent = nullptr);
+  ~TSelfUpdate() override;
+
+  void Start();
+
+  QProgressDialog* Progress() const { return FProgress; }
+
+ signals:
+  // started: the new program runs and this one should close.
+  void done(bool started, const QString& cause);
+
+ private:
+  void SignatureFetched();
+  void ProgramFetched();
+  void Install();
+  void Finish(bool started, const QString& cause);
+
+  TUpdateClient* FClient;
+  QString FProgramPath;
+  QByteArray FOfferedLine;
+  QWidget* FDialogParent;
+  QByteArray FPublicKey;
+  QByteArray FSignatureText;
+  std::unique_ptr<QTemporaryFile> FDownload;
+  TFetch* FFetch = nullptr;
+  QProgressDialog* FProgress = nullptr;
+  bool FEnded = false;
+};

@@ -1,0 +1,176 @@
+#include "Signature.h"
+
+#include <QIODevice>
+#include <QList>
+
+#include <sodium.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr qsizetype kMaxSignatureText = 16 * 1024;
+constexpr qsizetype kPublicKeyBytes = 2 + 8 + 32;
+constexpr qsizetype kSignatureBytes = 2 + 8 + 64;
+constexpr qsizetype kGlobalSignatureBytes = 64;
+constexpr char kUntrustedPrefix[] = "untrusted comment:";
+constexpr char kTrustedPrefix[] = "trusted comment: ";
+
+bool SodiumReady() {
+  static const bool ready = sodium_init() >= 0;
+  return ready;
+}
+
+// Lines end at LF; a CR before it is tolerated so that a file that passed
+// through a text-mode copy still parses.
+QList<QByteArray> SplitLines(const QByteArray& text) {
+  QList<QByteArray> lines = text.split('\n');
+  for (QByteArray& line : lines) {
+    if (line.endsWith('\r')) {
+      line.chop(1);
+    }
+  }
+  while (!lines.isEmpty() && lines.back().isEmpty()) {
+    lines.removeLast();
+  }
+  return lines;
+}
+
+std::optional<QByteArray> StrictBase64(const QByteArray& text, qsizetype expectedSize) {
+  const auto decoded =
+      QByteArray::fromBase64Encoding(text.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
+  if (!decoded || decoded.decoded.size() != expectedSize) {
+    return std::nullopt;
+  }
+  return decoded.decoded;
+}
+
+template <std::size_t N>
+void CopyBytes(std::array<unsigned char, N>& target, const QByteArray& source, qsizetype from) {
+  std::memcpy(target.data(), source.constData() + from, N);
+}
+
+}  // namespace
+
+std::optional<TMinisignPublicKey> ParsePublicKey(const QByteArray& text) {
+  QByteArray keyLine;
+  for (const QByteArray& line : SplitLines(text)) {
+    if (line.startsWith(kUntrustedPrefix) || line.trimmed().isEmpty()) {
+      continue;
+    }
+    if (!keyLine.isEmpty()) {
+      return std::nullopt;
+    }
+    keyLine = line;
+  }
+  const auto raw = StrictBase64(keyLine, kPublicKeyBytes);
+  if (!raw || !raw->startsWith("Ed")) {
+    return std::nullopt;
+  }
+  TMinisignPublicKey key;
+  CopyBytes(key.keyId, *raw, 2);
+  CopyBytes(key.key, *raw, 10);
+  return key;
+}
+
+std::optional<TMinisignSignature> ParseSignature(const QByteArray& text) {
+  if (text.size() > kMaxSignatureText) {
+    return std::nullopt;
+  }
+  const QList<QByteArray> lines = SplitLines(text);
+  if (lines.size() != 4 || !lines[0].startsWith(kUntrustedPrefix) ||
+      !lines[2].startsWith(kTrustedPrefix)) {
+    return std::nullopt;
+  }
+  const auto raw = StrictBase64(lines[1], kSignatureBytes);
+  const auto global = StrictBase64(lines[3], kGlobalSignatureBytes);
+  if (!raw || !global) {
+    return std::nullopt;
+  }
+  TMinisignSignature signature;
+  CopyBytes(signature.algorithm, *raw, 0);
+  CopyBytes(signature.keyId, *raw, 2);
+  CopyBytes(signature.signature, *raw, 10);
+  signature.trustedComment = lines[2].mid(qsizetype(std::strlen(kTrustedPrefix)));
+  CopyBytes(signature.globalSignature, *global, 0);
+  return signature;
+}
+
+SignatureCheck VerifyDetached(QIODevice& content, const QByteArray& signatureText,
+                              const TMinisignPublicKey& key,
+                              const QByteArray& expectedTrustedComment) {
+  if (!SodiumReady()) {
+    return SignatureCheck::BadSignature;
+  }
+  const auto signature = ParseSignature(signatureText);
+  if (!signature) {
+    return SignatureCheck::MalformedSignature;
+  }
+  // Only the prehashed form is accepted: the legacy one would need the whole
+  // file in memory and is no longer what the signing tool produces.
+  if (signature->algorithm != std::array<unsigned char, 2>{'E', 'D'}) {
+    return SignatureCheck::UnsupportedAlgorithm;
+  }
+  if (signature->keyId != key.keyId) {
+    return SignatureCheck::OtherKey;
+  }
+
+  crypto_generichash_state state;
+  crypto_generichash_init(&state, nullptr, 0, crypto_generichash_BYTES_MAX);
+  QByteArray chunk(64 * 1024, Qt::Uninitialized);
+  for (;;) {
+    const qint64 got = content.read(chunk.data(), chunk.size());
+    if (got < 0) {
+      return SignatureCheck::UnreadableFile;
+    }
+    if (got == 0) {
+      break;
+    }
+    crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(chunk.constData()),
+                              static_cast<unsigned long long>(got));
+  }
+  std::array<unsigned char, crypto_generichash_BYTES_MAX> digest{};
+  crypto_generichash_final(&state, digest.data(), digest.size());
+
+  if (crypto_sign_verify_detached(signature->signature.data(), digest.data(), digest.size(),
+                                  key.key.data()) != 0) {
+    return SignatureCheck::BadSignature;
+  }
+
+  QByteArray global(reinterpret_cast<const char*>(signature->signature.data()),
+                    qsizetype(signature->signature.size()));
+  global += signature->trustedComment;
+  if (crypto_sign_verify_detached(signature->globalSignature.data(),
+                                  reinterpret_cast<const unsigned char*>(global.constData()),
+                                  static_cast<unsigned long long>(global.size()),
+                                  key.key.data()) != 0) {
+    return SignatureCheck::BadCommentSignature;
+  }
+  if (signature->trustedComment != expectedTrustedComment) {
+    return SignatureCheck::WrongTrustedComment;
+  }
+  return SignatureCheck::Valid;
+}
+
+QString DescribeSignatureCheck(SignatureCheck result) {
+  switch (result) {
+    case SignatureCheck::Valid:
+      return QStringLiteral("The signature is valid.");
+    case SignatureCheck::MalformedSignature:
+      return QStringLiteral("The signature file is damaged.");
+    case SignatureCheck::UnsupportedAlgorithm:
+      return QStringLiteral("The signature has an unsupported form.");
+    case SignatureCheck::OtherKey:
+      return QStringLiteral("The download is signed by an unknown key.");
+    case SignatureCheck::BadSignature:
+      return QStringLiteral("The download does not match its signature.");
+    case SignatureCheck::BadCommentSignature:
+      return QStringLiteral("The signature's comment was altered.");
+    case SignatureCheck::WrongTrustedComment:
+      return QStringLiteral("The download is signed for another version.");
+    case SignatureCheck::UnreadableFile:
+      return QStringLiteral("The download could not be read back.");
+  }
+  return {};
+}

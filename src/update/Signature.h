@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+class QIODevice;
+
+// Publisher signatures in the minisign format: Ed25519 over the BLAKE2b-512
+// hash of the file ("ED"), plus a global signature that binds the trusted
+// comment to the file's signature.
+struct TMinisignPublicKey {
+  std::array<unsigned char, 8> keyId{};
+  std::array<unsigned char, 32> key{};
+};
+
+struct TMinisignSignature {
+  std::array<unsigned char, 2> algorithm{};
+  std::array<unsigned char, 8> keyId{};
+  std::array<unsigned char, 64> signature{};
+  QByteArray trustedComment;
+  std::array<unsigned char, 64> globalSignature{};
+};
+
+// Accepts the key's base64 line alone or a whole public key file.
+std::optional<TMinisignPublicKey> ParsePublicKey(const QByteArray& text);
+std::optional<TMinisignSignature> ParseSignature(const QByteArray& text);
+
+enum class SignatureCheck {
+  Valid,
+  MalformedSignature,
+  UnsupportedAlgorithm,
+  OtherKey,
+  BadSignature,
+  BadCommentSignature,
+  WrongTrustedComment,
+  UnreadableFile,
+};
+
+// Reads the device to its end. Valid only if both signatures verify with the
+// key and the trusted comment equals the expected one byte for byte.
+SignatureCheck VerifyDetached(QIODevice& content, const QByteArray& signatureText,
+                              const TMinisignPublicKey& key,
+                              const QByteArray& expectedTrustedComment);
+
+QString DescribeSignatureCheck(SignatureCheck result);

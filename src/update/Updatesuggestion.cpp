@@ -1,0 +1,62 @@
+#include "Updatesuggestion.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kLabelLeft = 20;
+constexpr int kLabelMinWidth = 410;
+
+QLabel* CentredLabel(QWidget* parent, const QString& text, int top, int height, int fontHeight) {
+  auto* label = new QLabel(text, parent);
+  label->setFont(DialogFont(fontHeight));
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  label->setGeometry(kLabelLeft, top, kLabelMinWidth, height);
+  return label;
+}
+
+void SetWideningText(QLabel* label, const QString& text) {
+  label->setText(text);
+  const int width = std::max(kLabelMinWidth, label->sizeHint().width());
+  label->setGeometry(kLabelLeft, label->y(), width, label->height());
+}
+
+QPushButton* DialogButton(QWidget* parent, const QString& text, int left) {
+  auto* button = new QPushButton(text, parent);
+  button->setGeometry(left, 150, 150, 40);
+  button->setAutoDefault(true);
+  return button;
+}
+
+}  // namespace
+
+TUpdateSuggestionForm::TUpdateSuggestionForm(QWidget* mainWindow)
+    : TDialogFrame(mainWindow, 450, 200, QStringLiteral("Update available")) {
+  // Created in tab order: "Yes" takes the focus at the first activation.
+  AgreeButton = DialogButton(this, QStringLiteral("Yes"), 20);
+  DisagreeButton = DialogButton(this, QStringLiteral("No"), 280);
+  setTabOrder(AgreeButton, DisagreeButton);
+  connect(AgreeButton, &QPushButton::clicked, this, &TUpdateSuggestionForm::AgreeButtonClick);
+  connect(DisagreeButton, &QPushButton::clicked, this,
+          &TUpdateSuggestionForm::DisagreeButtonClick);
+
+  MainTitleLabel = CentredLabel(this, QStringLiteral("Update available"), 10, 25, 21);
+  NewVersionLabel = CentredLabel(this, QStringLiteral("New Version: 0.0.0.0"), 56, 19, 16);
+  OldVersionLabel = CentredLabel(this, QStringLiteral("Installed Version: 0.0.0.0"), 81, 19, 16);
+  DownloadSuggestionLabel = CentredLabel(this, QStringLiteral("Download it now?"), 120, 23, 19);
+
+  AgreeButton->setFocus();
+}
+
+void TUpdateSuggestionForm::SetVersionTexts(const QString& newVersionText,
+                                            const QString& oldVersionText) {
+  SetWideningText(NewVersionLabel, newVersionText);
+  SetWideningText(OldVersionLabel, oldVersionText);
+}
+
+void TUpdateSuggestionForm::AgreeButtonClick() { emit agreed(); }
+
+void TUpdateSuggestionForm::DisagreeButtonClick() { close(); }
