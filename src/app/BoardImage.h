@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "view/Canvas.h"
+
+class QMouseEvent;
+class QPaintEvent;
+
+// A board: shows its bitmap unscaled from the top-left corner and reports the
+// mouse in its own pixels. Qt grabs the mouse for the widget that got a press,
+// so the moves and the release of that press come here wherever the pointer
+// goes, which is what the drag and the drop rely on.
+class TBoardImage final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TBoardImage(QWidget* parent = nullptr);
+
+  // A fresh side x side bitmap; the old picture is gone.
+  void SetBitmapSide(int side);
+  const QImage& Bitmap() const { return bitmap_; }
+
+  // Every caller draws on the canvas it gets, so handing it out schedules a
+  // repaint of the image and announces the change.
+  TCanvas& Canvas();
+
+ signals:
+  void MouseDown(int x, int y);
+  void MouseMove(bool leftButtonDown, int x, int y);
+  void MouseUp(int x, int y);
+  // A left press and its release both over this image.
+  void Click();
+  void Changed();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QImage bitmap_;
+  TCanvas canvas_;
+  bool leftPressedHere_ = false;
+};

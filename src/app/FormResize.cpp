@@ -1,0 +1,71 @@
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+#include "BoardImage.h"
+#include "Quorvantis.h"
+#include "WindowOverlay.h"
+#include "view/BoardPainter.h"
+#include "view/WindowLayout.h"
+
+namespace {
+
+// A window small enough to give a board of 0 pixels asks for fonts of 0
+// points, which Qt refuses; the smallest real size stands in.
+QFont WithPoints(QFont font, int points) {
+  font.setPointSize(std::max(1, points));
+  return font;
+}
+
+// Labels size themselves to their caption; the score label is never
+// narrower than its minimum width.
+int AutoSizeWidth(const QLabel& label, int points) {
+  const int text = QFontMetrics(WithPoints(label.font(), points)).horizontalAdvance(label.text());
+  return std::max(label.minimumWidth(), text);
+}
+
+void PlaceLabel(QLabel& label, int points, int left, int top) {
+  label.setFont(WithPoints(label.font(), points));
+  label.setGeometry(left, top, AutoSizeWidth(label, points), QFontMetrics(label.font()).height());
+}
+
+}  // namespace
+
+void TMainProjectForm::FormResize() {
+  const QSize client = ClientArea()->size();
+  const TWindowLayout layout = ComputeWindowLayout(
+      client.width(), client.height(),
+      [this](int points) { return AutoSizeWidth(*ScoreNameLabel, points); },
+      [this](int points) { return AutoSizeWidth(*ScoreLabel, points); });
+
+  const TRect& user = layout.userBoard;
+  UserBoard->setGeometry(user.left, user.top, user.width, user.height);
+  UserBoard->SetBitmapSide(layout.side);
+  const TRect& opponent = layout.opponentBoard;
+  OpponentBoard->setGeometry(opponent.left, opponent.top, opponent.width, opponent.height);
+  OpponentBoard->SetBitmapSide(layout.side);
+
+  PlaceLabel(*ScoreNameLabel, layout.scoreNameFont, layout.scoreNameLeft, layout.scoreNameTop);
+  PlaceLabel(*ScoreLabel, layout.scoreFont, layout.scoreLeft, layout.scoreTop);
+
+  GameButton->setFont(WithPoints(GameButton->font(), layout.buttonFont));
+  const TRect& button = layout.gameButton;
+  GameButton->setGeometry(button.left, button.top, button.width, button.height);
+
+  state_.FCellSize = layout.cellSize;
+
+  overlay_->setGeometry(0, 0, client.width(), client.height());
+  overlay_->SetLayerSize(client.width(), client.height());
+  RedrawBoards();
+}
+
+void TMainProjectForm::RedrawBoards() {
+  if (UserBoard->height() == 0) return;
+  DrawBoard(UserBoard->Canvas(), state_.FUserGrid, state_.FCellSize);
+  if (state_.FArranging) {
+    DrawDock();
+  } else {
+    DrawBoard(OpponentBoard->Canvas(), state_.FOpponentGrid, state_.FCellSize);
+  }
+}

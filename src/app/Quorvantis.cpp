@@ -1,0 +1,164 @@
+#include "Quorvantis.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <ctime>
+
+#include "BoardImage.h"
+#include "WindowOverlay.h"
+#include "game/Arranging.h"
+
+const char* const AppVersion = "0.13.1.0 (beta)";
+
+namespace {
+
+constexpr int kClientWidth = 1100;
+constexpr int kClientHeight = 501;
+
+// Font heights of the design are character heights in pixels.
+QFont DesignFont(int pixelHeight) {
+  QFont font(QStringLiteral("Tahoma"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixelHeight);
+  return font;
+}
+
+std::uint32_t ClockSeconds() { return static_cast<std::uint32_t>(std::time(nullptr)); }
+
+}  // namespace
+
+TMainProjectForm::TMainProjectForm(QWidget* parent)
+    : QMainWindow(parent),
+      random_(std::make_unique<TEngineRandom>()),
+      clockSeconds_(ClockSeconds) {
+  setWindowTitle(QStringLiteral("Quorvantis"));
+  QFont font(QStringLiteral("Tahoma"), 8);
+  font.setStyleHint(QFont::SansSerif);
+  setFont(font);
+
+  CreateControls();
+  CreateMainMenu();
+  ConnectHandlers();
+
+  ClientArea()->resize(kClientWidth, kClientHeight);
+  resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+  move(0, 50);
+
+  FormCreate(state_);
+}
+
+TMainProjectForm::~TMainProjectForm() = default;
+
+QWidget* TMainProjectForm::ClientArea() const { return centralWidget(); }
+
+void TMainProjectForm::CreateControls() {
+  auto* client = new QWidget(this);
+  setCentralWidget(client);
+  client->installEventFilter(this);
+
+  UserBoard = new TBoardImage(client);
+  UserBoard->setGeometry(0, 0, 501, 501);
+  OpponentBoard = new TBoardImage(client);
+  OpponentBoard->setGeometry(599, 0, 501, 501);
+
+  // The window's own canvas lies above the images but below the button, as
+  // drawing on a window surface never covers its child controls.
+  overlay_ = new TWindowOverlay(client);
+
+  ScoreNameLabel = new QLabel(QStringLiteral("SCORE"), client);
+  ScoreNameLabel->setAlignment(Qt::AlignCenter);
+  ScoreNameLabel->setFont(DesignFont(26));
+  ScoreNameLabel->setGeometry(500, 50, 79, 31);
+  ScoreNameLabel->setVisible(false);
+
+  ScoreLabel = new QLabel(QStringLiteral("0:0"), client);
+  ScoreLabel->setAlignment(Qt::AlignCenter);
+  ScoreLabel->setFont(DesignFont(26));
+  ScoreLabel->setMinimumWidth(100);
+  ScoreLabel->setGeometry(500, 100, 100, 31);
+  ScoreLabel->setVisible(false);
+
+  GameButton = new QPushButton(QStringLiteral("NEW GAME"), client);
+  GameButton->setFont(DesignFont(13));
+  GameButton->setGeometry(500, 432, 100, 40);
+  // Never focused, so the space bar always reaches the ship in the hand.
+  GameButton->setFocusPolicy(Qt::NoFocus);
+}
+
+void TMainProjectForm::ConnectHandlers() {
+  connect(UserBoard, &TBoardImage::MouseDown, this, &TMainProjectForm::UserBoardMouseDown);
+  connect(UserBoard, &TBoardImage::MouseMove, this, &TMainProjectForm::UserBoardMouseMove);
+  connect(UserBoard, &TBoardImage::MouseUp, this, &TMainProjectForm::UserBoardMouseUp);
+  connect(OpponentBoard, &TBoardImage::Click, this, &TMainProjectForm::OpponentBoardClick);
+  connect(OpponentBoard, &TBoardImage::MouseDown, this,
+          &TMainProjectForm::OpponentBoardMouseDown);
+  connect(OpponentBoard, &TBoardImage::MouseMove, this,
+          &TMainProjectForm::OpponentBoardMouseMove);
+  connect(OpponentBoard, &TBoardImage::MouseUp, this, &TMainProjectForm::OpponentBoardMouseUp);
+  connect(GameButton, &QPushButton::clicked, this, &TMainProjectForm::GameButtonClick);
+  connect(NewGameMenuButton, &QAction::triggered, this,
+          &TMainProjectForm::NewGameMenuButtonClick);
+
+  // A board that changes repaints its area of the window from below.
+  for (TBoardImage* board : {UserBoard, OpponentBoard}) {
+    connect(board, &TBoardImage::Changed, this,
+            [this, board] { overlay_->WipeAtNextPaint(board->geometry()); });
+  }
+}
+
+void TMainProjectForm::SetRandomSource(std::unique_ptr<TRandomSource> random) {
+  random_ = std::move(random);
+}
+
+void TMainProjectForm::SetClock(std::function<std::uint32_t()> clockSeconds) {
+  clockSeconds_ = std::move(clockSeconds);
+}
+
+void TMainProjectForm::FormShow() {}
+
+void TMainProjectForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!shown_ && !event->spontaneous()) {
+    shown_ = true;
+    FormShow();
+  }
+}
+
+void TMainProjectForm::keyPressEvent(QKeyEvent* event) {
+  const QString text = event->text();
+  if (text.size() == 1 && text.at(0).unicode() < 128) {
+    FormKeyPress(static_cast<char>(text.at(0).unicode()));
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+bool TMainProjectForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ClientArea() && event->type() == QEvent::Resize) FormResize();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainProjectForm::Repaint() {
+  overlay_->Wipe();
+  UserBoard->update();
+  OpponentBoard->update();
+}
+
+void TMainProjectForm::ShowGameButton() {
+  GameButton->setText(state_.GameButton.caption == TButtonCaption::Ready
+                          ? QStringLiteral("READY")
+                          : QStringLiteral("NEW GAME"));
+  GameButton->setVisible(state_.GameButton.visible);
+}
+
+TImagePlacement TMainProjectForm::Placement() const {
+  return {OpponentBoard->x(), OpponentBoard->y(), UserBoard->x(), UserBoard->y()};
+}
+
+TBoardGeometry TMainProjectForm::Geometry() const {
+  return {UserBoard->height(), UserBoard->x(), OpponentBoard->x()};
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QMainWindow>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "game/GameState.h"
+#include "game/Random.h"
+#include "view/ShipDock.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QShowEvent;
+class QKeyEvent;
+class TBoardImage;
+class TWindowOverlay;
+struct TBoardGeometry;
+
+// The program's version text, shown after "Version " in the About dialog.
+extern const char* const AppVersion;
+
+// The main window: it owns the game and every control of the game, and each
+// game action is one of its handlers.
+class TMainProjectForm final : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TMainProjectForm(QWidget* parent = nullptr);
+  ~TMainProjectForm() override;
+
+  // Tests pin the computer's draws: the source and the clock that seeds it
+  // at READY.
+  void SetRandomSource(std::unique_ptr<TRandomSource> random);
+  void SetClock(std::function<std::uint32_t()> clockSeconds);
+
+  const TGameState& State() const { return state_; }
+  // The window's own canvas, drawn above both boards.
+  const TWindowOverlay& Overlay() const { return *overlay_; }
+  // The client area: the menu bar excluded.
+  QWidget* ClientArea() const;
+
+  TBoardImage* UserBoard = nullptr;
+  TBoardImage* OpponentBoard = nullptr;
+  QLabel* ScoreNameLabel = nullptr;
+  QLabel* ScoreLabel = nullptr;
+  QPushButton* GameButton = nullptr;
+
+  QMenu* GameMenuButton = nullptr;
+  QAction* NewGameMenuButton = nullptr;
+  QAction* LoadGameMenuButton = nullptr;
+  QMenu* ResultsMenuButton = nullptr;
+  QAction* HighscoresMenuButton = nullptr;
+  QAction* AchievementsMenuButton = nullptr;
+  QAction* StatisticsMenuButton = nullptr;
+  QAction* SettingsMenuButton = nullptr;
+  QMenu* HelpMenuButton = nullptr;
+  QAction* GameHelpMenuButton = nullptr;
+  QAction* RateUsMenuButton = nullptr;
+  QAction* ReportABugMenuButton = nullptr;
+  QAction* UpdatesCheck = nullptr;
+  QAction* AboutMenuButton = nullptr;
+
+  // The first showing of the window: the About dialog's version label and
+  // the removal of a program file left over by an update.
+  void FormShow();
+  void FormResize();
+  void FormKeyPress(char key);
+
+  void OpponentBoardMouseMove(bool leftButtonDown, int x, int y);
+  void OpponentBoardMouseDown(int x, int y);
+  void OpponentBoardMouseUp(int x, int y);
+  void UserBoardMouseMove(bool leftButtonDown, int x, int y);
+  void UserBoardMouseDown(int x, int y);
+  void UserBoardMouseUp(int x, int y);
+
+  void OpponentBoardClick();
+  void GameButtonClick();
+  void NewGameMenuButtonClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateControls();
+  void CreateMainMenu();
+  void ConnectHandlers();
+
+  // The repaint of the whole window, which wipes its own canvas.
+  void Repaint();
+  void ShowGameButton();
+  void RedrawBoards();
+  void DrawDock();
+  void DrawDraggedShip(int x, int y);
+  void DrawEndBanners(bool humanLost, bool humanWon);
+  TImagePlacement Placement() const;
+  TBoardGeometry Geometry() const;
+
+  TGameState state_;
+  std::unique_ptr<TRandomSource> random_;
+  std::function<std::uint32_t()> clockSeconds_;
+  TWindowOverlay* overlay_ = nullptr;
+  bool shown_ = false;
+};

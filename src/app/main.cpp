@@ -1,0 +1,16 @@
+#include "Quorvantis.h"
+#include "SecondaryWindows.h"
+#include "StartupGuard.h"
+
+int main(int argc, char* argv[]) {
+  TApplication application(argc, argv);
+  return RunGuarded(
+      [&application] {
+        TMainProjectForm MainProjectForm;
+        const TSecondaryWindows secondaryWindows = CreateSecondaryWindows();
+        MainProjectForm.show();
+        TApplication::exec();
+        application.RethrowPending();
+      },
+      ShowErrorBox);
+}
