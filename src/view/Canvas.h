@@ -16,17 +16,33 @@ inline constexpr TColor kLightBlue = 16773320;   // (200, 240, 255)
 
 QRgb ToQRgb(TColor color);
 
+// Font sizes are points at 96 dots per inch, as on the screens the board was
+// designed for: 8 points are 11 pixels, 80 points 107 (rounded like MulDiv).
+int PointsToPixels(int points);
+
+// A board bitmap (opaque, 96 DPI) and the window's overlay (transparent,
+// 96 DPI). Other 32-bit formats work too; any other format falls back to a
+// slower path through QPainter.
+QImage MakeBoardImage(int side);
+QImage MakeOverlayImage(int width, int height);
+
 enum class TBrushStyle { Solid, Clear };
 
 // A drawing surface over a bitmap with the semantics the board drawing was
 // designed for. It keeps its brush, font and pen position between calls, as
 // the canvas of one image does. Antialiasing is off: every pixel is exact.
+// Everything is clipped to the image; a null or 0 x 0 image draws nothing.
+// Keep one canvas per image: ClearTransparent then only wipes what this canvas
+// drew since the last wipe, unless something else changed the image meanwhile.
 class TCanvas {
  public:
   TCanvas() = default;
   explicit TCanvas(QImage* image) : image_(image) {}
 
-  void SetImage(QImage* image) { image_ = image; }
+  void SetImage(QImage* image) {
+    image_ = image;
+    trackedKey_ = 0;
+  }
   QImage* Image() const { return image_; }
   int Width() const;
   int Height() const;
@@ -48,6 +64,8 @@ class TCanvas {
   void FillWhite(int x, int y, int width, int height);
   // Makes the whole surface transparent (the overlay's wipe).
   void ClearTransparent();
+  // Fills the box with a colour, no outline (the solid text background).
+  void FillBox(int x1, int y1, int x2, int y2, TColor color);
 
   TColor brushColor = clWhite;
   TBrushStyle brushStyle = TBrushStyle::Solid;
@@ -61,4 +79,14 @@ class TCanvas {
   int penX_ = 0;
   int penY_ = 0;
   int fontSize_ = 8;
+  mutable QFont font_;
+  mutable bool fontReady_ = false;
+  // What this canvas drew since the last wipe, valid while the image's cache
+  // key is still the one read after this canvas's own last change.
+  qint64 trackedKey_ = 0;
+  int dirtyLeft_ = 0, dirtyTop_ = 0, dirtyRight_ = 0, dirtyBottom_ = 0;
+
+  friend class TPixelWriter;
+  void NoteDrawn(int x1, int y1, int x2, int y2);
+  void NoteKey();
 };

@@ -1,0 +1,286 @@
+#include "Canvas.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+#include "PixelWriter.h"
+
+namespace {
+
+constexpr QRgb kPen = 0xFF000000u;
+// 96 dots per inch in dots per metre, so that anything Qt derives from an
+// image's resolution matches the screens the layout was designed for.
+constexpr int kDotsPerMeter96 = 3780;
+
+QString DefaultFamily() {
+  if (QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) return QStringLiteral("Tahoma");
+  return QGuiApplication::font().family();
+}
+
+// The pixels of row `row` inside the ellipse inscribed in the box: those whose
+// centres lie in the ellipse through the box's outer edges. Empty as l > r.
+struct TSpan {
+  long long l = 1, r = 0;
+  bool Empty() const { return l > r; }
+};
+
+TSpan EllipseSpan(double cx, double cy, double a, double b, long long top, long long bottom,
+                  long long row) {
+  if (row < top || row >= bottom) return {};
+  const double dy = (static_cast<double>(row) + 0.5 - cy) / b;
+  const double t = 1.0 - dy * dy;
+  if (t < 0.0) return {};
+  const double half = a * std::sqrt(t);
+  // Pixel px is inside when |px + 0.5 - cx| <= half; cx - 0.5 is a whole or
+  // half number, so the two ends mirror each other exactly.
+  return {static_cast<long long>(std::ceil(cx - 0.5 - half)),
+          static_cast<long long>(std::floor(cx - 0.5 + half))};
+}
+
+}  // namespace
+
+QRgb ToQRgb(TColor color) {
+  return qRgb(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+              static_cast<int>((color >> 16) & 0xFF));
+}
+
+int PointsToPixels(int points) {
+  return static_cast<int>(std::lround(static_cast<double>(points) * 96.0 / 72.0));
+}
+
+QImage MakeBoardImage(int side) {
+  QImage image(std::max(side, 0), std::max(side, 0), QImage::Format_RGB32);
+  image.setDotsPerMeterX(kDotsPerMeter96);
+  image.setDotsPerMeterY(kDotsPerMeter96);
+  if (!image.isNull()) image.fill(Qt::white);
+  return image;
+}
+
+QImage MakeOverlayImage(int width, int height) {
+  QImage image(std::max(width, 0), std::max(height, 0), QImage::Format_ARGB32_Premultiplied);
+  image.setDotsPerMeterX(kDotsPerMeter96);
+  image.setDotsPerMeterY(kDotsPerMeter96);
+  if (!image.isNull()) image.fill(Qt::transparent);
+  return image;
+}
+
+int TCanvas::Width() const { return image_ == nullptr ? 0 : image_->width(); }
+int TCanvas::Height() const { return image_ == nullptr ? 0 : image_->height(); }
+
+void TCanvas::NoteDrawn(int x1, int y1, int x2, int y2) {
+  if (dirtyLeft_ >= dirtyRight_ || dirtyTop_ >= dirtyBottom_) {
+    dirtyLeft_ = x1, dirtyTop_ = y1, dirtyRight_ = x2, dirtyBottom_ = y2;
+    return;
+  }
+  dirtyLeft_ = std::min(dirtyLeft_, x1);
+  dirtyTop_ = std::min(dirtyTop_, y1);
+  dirtyRight_ = std::max(dirtyRight_, x2);
+  dirtyBottom_ = std::max(dirtyBottom_, y2);
+}
+
+void TCanvas::NoteKey() { trackedKey_ = image_ == nullptr ? 0 : image_->cacheKey(); }
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  if (x1 == x2 || y1 == y2) return;
+  TPixelWriter out(*this);
+  if (out.Empty()) return;
+  const QRgb brush = ToQRgb(brushColor);
+  const bool fill = brushStyle == TBrushStyle::Solid;
+  const int from = std::max(y1, 0);
+  const int to = std::min(y2, out.Height());
+  for (int y = from; y < to; ++y) {
+    if (y == y1 || y == y2 - 1) {
+      out.Span(y, x1, x2, kPen);
+      continue;
+    }
+    out.Pixel(x1, y, kPen);
+    if (fill) out.Span(y, static_cast<long long>(x1) + 1, static_cast<long long>(x2) - 1, brush);
+    out.Pixel(static_cast<long long>(x2) - 1, y, kPen);
+  }
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  if (x1 == x2 || y1 == y2) return;
+  TPixelWriter out(*this);
+  if (out.Empty()) return;
+  const double cx = (static_cast<double>(x1) + x2) / 2.0;
+  const double cy = (static_cast<double>(y1) + y2) / 2.0;
+  const double a = (static_cast<double>(x2) - x1) / 2.0;
+  const double b = (static_cast<double>(y2) - y1) / 2.0;
+  const QRgb brush = ToQRgb(brushColor);
+  const bool fill = brushStyle == TBrushStyle::Solid;
+  const int from = std::max(y1, 0);
+  const int to = std::min(y2, out.Height());
+  for (int y = from; y < to; ++y) {
+    const TSpan span = EllipseSpan(cx, cy, a, b, y1, y2, y);
+    if (span.Empty()) continue;
+    // A pixel is on the outline when a neighbour across an edge lies outside.
+    const TSpan above = EllipseSpan(cx, cy, a, b, y1, y2, static_cast<long long>(y) - 1);
+    const TSpan below = EllipseSpan(cx, cy, a, b, y1, y2, static_cast<long long>(y) + 1);
+    TSpan inner;
+    if (!above.Empty() && !below.Empty()) {
+      inner = {std::max({span.l + 1, above.l, below.l}), std::min({span.r - 1, above.r, below.r})};
+    }
+    if (inner.Empty()) {
+      out.Span(y, span.l, span.r + 1, kPen);
+      continue;
+    }
+    out.Span(y, span.l, inner.l, kPen);
+    if (fill) out.Span(y, inner.l, inner.r + 1, brush);
+    out.Span(y, inner.r + 1, span.r + 1, kPen);
+  }
+}
+
+void TCanvas::MoveTo(int x, int y) {
+  penX_ = x;
+  penY_ = y;
+}
+
+void TCanvas::LineTo(int x, int y) {
+  const long long x0 = penX_, y0 = penY_;
+  penX_ = x;
+  penY_ = y;
+  const long long dx = x - x0, dy = y - y0;
+  if (dx == 0 && dy == 0) return;
+  TPixelWriter out(*this);
+  if (out.Empty()) return;
+  if (dy == 0) {
+    out.Span(static_cast<int>(y0), dx > 0 ? x0 : x0 + dx + 1, dx > 0 ? x0 + dx : x0 + 1, kPen);
+    return;
+  }
+  // Bresenham along the longer axis, step t = 0 .. n - 1 (the end point is
+  // left out); only the steps whose major coordinate lies on the image run.
+  const bool alongX = std::llabs(dx) >= std::llabs(dy);
+  const long long major = alongX ? dx : dy, minor = alongX ? dy : dx;
+  const long long n = std::llabs(major);
+  const long long majorStart = alongX ? x0 : y0, minorStart = alongX ? y0 : x0;
+  const long long majorSize = alongX ? out.Width() : out.Height();
+  const long long step = major > 0 ? 1 : -1;
+  long long tFrom = 0, tTo = n - 1;
+  if (step > 0) {
+    tFrom = std::max(tFrom, -majorStart);
+    tTo = std::min(tTo, majorSize - 1 - majorStart);
+  } else {
+    tFrom = std::max(tFrom, majorStart - (majorSize - 1));
+    tTo = std::min(tTo, majorStart);
+  }
+  if (tFrom > tTo) return;
+  // The minor offset at step t is round(t * |minor| / n), halves up; it is
+  // set up once for the first visible step, where t * |minor| can need all
+  // 64 bits, and then carried along with the error term.
+  const unsigned long long am = static_cast<unsigned long long>(std::llabs(minor));
+  const unsigned long long un = static_cast<unsigned long long>(n);
+  const unsigned long long product = static_cast<unsigned long long>(tFrom) * am;
+  const unsigned long long rest = 2 * (product % un) + un;
+  long long offset = static_cast<long long>(product / un + rest / (2 * un));
+  unsigned long long error = rest % (2 * un);
+  const long long minorStep = minor > 0 ? 1 : -1;
+  for (long long t = tFrom; t <= tTo; ++t) {
+    const long long m = majorStart + step * t;
+    const long long k = minorStart + minorStep * offset;
+    if (alongX) {
+      out.Pixel(m, k, kPen);
+    } else {
+      out.Pixel(k, m, kPen);
+    }
+    error += 2 * am;
+    if (error >= 2 * un) {
+      error -= 2 * un;
+      ++offset;
+    }
+  }
+}
+
+QFont TCanvas::Font() const {
+  if (!fontReady_) {
+    static const QString family = DefaultFamily();
+    font_ = QFont(family);
+    font_.setPixelSize(std::max(1, PointsToPixels(fontSize_)));
+    font_.setStyleStrategy(QFont::NoAntialias);
+    fontReady_ = true;
+  }
+  return font_;
+}
+
+void TCanvas::SetFontSize(int points) {
+  if (points == fontSize_ && fontReady_) return;
+  fontSize_ = points;
+  fontReady_ = false;
+}
+
+int TCanvas::TextWidth(const QString& text) const {
+  return QFontMetrics(Font()).horizontalAdvance(text);
+}
+
+int TCanvas::TextHeight(const QString&) const { return QFontMetrics(Font()).height(); }
+
+void TCanvas::TextOut(int x, int y, const QString& text) {
+  if (image_ == nullptr || image_->isNull() || image_->width() == 0 || image_->height() == 0) {
+    return;
+  }
+  const QFont font = Font();
+  const QFontMetrics metrics(font);
+  const int width = metrics.horizontalAdvance(text);
+  const int height = metrics.height();
+  if (brushStyle == TBrushStyle::Solid) {
+    FillBox(x, y, x + width, y + height, brushColor);
+  }
+  if (image_->cacheKey() != trackedKey_) NoteDrawn(0, 0, Width(), Height());
+  const QRect ink = metrics.boundingRect(text).translated(x, y + metrics.ascent());
+  const QRect area = ink.united(QRect(x, y, width, height)).adjusted(-2, -2, 2, 2);
+  if (!area.intersects(image_->rect())) return;
+  {
+    QPainter painter(image_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgb(ToQRgb(fontColor)));
+    painter.drawText(x, y + metrics.ascent(), text);
+  }
+  NoteDrawn(area.left(), area.top(), area.right() + 1, area.bottom() + 1);
+  NoteKey();
+}
+
+void TCanvas::FillBox(int x1, int y1, int x2, int y2, TColor color) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  TPixelWriter out(*this);
+  const QRgb rgb = ToQRgb(color);
+  const int to = std::min(y2, out.Height());
+  for (int y = std::max(y1, 0); y < to; ++y) out.Span(y, x1, x2, rgb);
+}
+
+void TCanvas::FillWhite(int x, int y, int width, int height) {
+  FillBox(x, y, static_cast<int>(std::clamp<long long>(static_cast<long long>(x) + width, INT_MIN, INT_MAX)),
+          static_cast<int>(std::clamp<long long>(static_cast<long long>(y) + height, INT_MIN, INT_MAX)),
+          clWhite);
+}
+
+void TCanvas::ClearTransparent() {
+  if (image_ == nullptr || image_->isNull()) return;
+  const int w = image_->width(), h = image_->height();
+  if (image_->cacheKey() != trackedKey_) NoteDrawn(0, 0, w, h);
+  const int left = std::max(dirtyLeft_, 0), right = std::min(dirtyRight_, w);
+  const int top = std::max(dirtyTop_, 0), bottom = std::min(dirtyBottom_, h);
+  if (left < right && top < bottom) {
+    if (left == 0 && top == 0 && right == w && bottom == h) {
+      image_->fill(Qt::transparent);
+    } else {
+      TPixelWriter out(*this);
+      for (int y = top; y < bottom; ++y) out.Span(y, left, right, 0u);
+    }
+  }
+  dirtyLeft_ = dirtyTop_ = dirtyRight_ = dirtyBottom_ = 0;
+  NoteKey();
+}

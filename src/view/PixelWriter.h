@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <optional>
+
+#include "Canvas.h"
+
+// Writes horizontal runs of one colour into a canvas's image, clipped to it.
+// The 32-bit formats are written straight into the scanlines; any other
+// format goes through one QPainter for the writer's lifetime. On destruction
+// it tells the canvas what it touched, for the overlay's partial wipe.
+class TPixelWriter {
+ public:
+  explicit TPixelWriter(TCanvas& canvas);
+  ~TPixelWriter();
+  TPixelWriter(const TPixelWriter&) = delete;
+  TPixelWriter& operator=(const TPixelWriter&) = delete;
+
+  bool Empty() const { return width_ <= 0 || height_ <= 0; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // Pixels x1..x2-1 of row y; a colour with alpha replaces, never blends.
+  void Span(int y, long long x1, long long x2, QRgb color);
+  void Pixel(long long x, long long y, QRgb color);
+
+ private:
+  TCanvas& canvas_;
+  QImage* image_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  uchar* bits_ = nullptr;
+  qsizetype stride_ = 0;
+  std::optional<QPainter> painter_;
+  int left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;  // touched box, exclusive
+  bool touched_ = false;
+};
+
+bool IsDirect32(QImage::Format format);
