@@ -1,0 +1,93 @@
+# Installation, the Windows resources and the packages. Included at the end of
+# the top-level list, once every target exists.
+include(GNUInstallDirs)
+
+set(QUORVANTIS_APP_ID "example.quorvantis.Quorvantis")
+set(_packaging "${PROJECT_SOURCE_DIR}/packaging")
+
+# The Windows version record and manifest carry the version as literal text,
+# because resource compilers differ in how they take it from outside; a
+# release that bumps the project's version without them fails here.
+string(REPLACE "." "," _version_commas "${PROJECT_VERSION}")
+file(READ "${_packaging}/windows/quorvantis.rc" _rc)
+file(READ "${_packaging}/windows/quorvantis.manifest" _manifest)
+foreach(_expected IN ITEMS
+    "FILEVERSION ${_version_commas}" "PRODUCTVERSION ${_version_commas}"
+    "\"FileVersion\", \"${PROJECT_VERSION}\"" "\"ProductVersion\", \"${PROJECT_VERSION}\"")
+  string(FIND "${_rc}" "${_expected}" _at)
+  if(_at EQUAL -1)
+    message(FATAL_ERROR "packaging/windows/quorvantis.rc lacks: ${_expected}")
+  endif()
+endforeach()
+string(FIND "${_manifest}" "name=\"Quorvantis\" version=\"${PROJECT_VERSION}\"" _at)
+if(_at EQUAL -1)
+  message(FATAL_ERROR "packaging/windows/quorvantis.manifest does not carry version ${PROJECT_VERSION}")
+endif()
+
+# The icons are committed, rendered by this tool from the anchor drawing the
+# dialogs use; the test fails when the drawing changes and they were not
+# rendered again.
+if(TARGET quorvantis_dialogs)
+  add_executable(quorvantis_render_icons "${_packaging}/icons/RenderIcons.cpp")
+  target_link_libraries(quorvantis_render_icons PRIVATE quorvantis_dialogs quorvantis_warnings)
+  if(QUORVANTIS_BUILD_TESTS AND NOT WIN32)
+    add_test(NAME icons_match_anchor COMMAND quorvantis_render_icons --check "${_packaging}")
+  endif()
+endif()
+
+if(NOT TARGET quorvantis)
+  return()
+endif()
+
+install(TARGETS quorvantis RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+if(WIN32)
+  set_target_properties(quorvantis PROPERTIES WIN32_EXECUTABLE ON)
+  target_sources(quorvantis PRIVATE "${_packaging}/windows/quorvantis.rc")
+  set_property(SOURCE "${_packaging}/windows/quorvantis.rc" APPEND PROPERTY
+    INCLUDE_DIRECTORIES "${_packaging}/windows")
+  if(MSVC)
+    target_sources(quorvantis PRIVATE "${_packaging}/windows/quorvantis.manifest")
+  else()
+    set_property(SOURCE "${_packaging}/windows/quorvantis.rc" APPEND PROPERTY
+      COMPILE_DEFINITIONS QUORVANTIS_MANIFEST_IN_RC)
+  endif()
+elseif(UNIX AND NOT APPLE)
+  configure_file("${_packaging}/linux/${QUORVANTIS_APP_ID}.metainfo.xml.in"
+    "${PROJECT_BINARY_DIR}/packaging/${QUORVANTIS_APP_ID}.metainfo.xml" @ONLY)
+  install(FILES "${_packaging}/linux/${QUORVANTIS_APP_ID}.desktop"
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES "${PROJECT_BINARY_DIR}/packaging/${QUORVANTIS_APP_ID}.metainfo.xml"
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(DIRECTORY "${_packaging}/icons/hicolor"
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
+    FILES_MATCHING PATTERN "*.png")
+endif()
+
+set(CPACK_PACKAGE_NAME "quorvantis")
+set(CPACK_PACKAGE_VENDOR "Quorvantis Developers")
+set(CPACK_PACKAGE_CONTACT "Quorvantis Developers <games@quorvantis.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Naval grid game against the computer")
+set(CPACK_PACKAGE_HOMEPAGE_URL "http://${WebsiteHost}/")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY "Quorvantis")
+# All four parts, as the program and its version record show it.
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_STRIP_FILES ON)
+
+if(WIN32)
+  set(CPACK_GENERATOR "ZIP")
+else()
+  set(CPACK_GENERATOR "DEB")
+  set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_SECTION "games")
+  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "One player against the computer on two boards of 10 x 10 cells, each side with a fleet of ten ships that never touch.")
+  # dpkg-shlibdeps finds the libraries the program links; what Qt loads at
+  # run time is added by hand: the platform plugins (xcb, wayland) live in a
+  # package that libqt6gui6 only recommends.
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+endif()
+
+include(CPack)

@@ -1,0 +1,181 @@
+// Renders the program's icons from the anchor drawing of the About dialog:
+// one PNG per size for the Linux icon theme, and a Windows .ico holding the
+// same sizes. The results are committed, so that packaging needs no Qt tool
+// at build time; `--check` tells whether the committed files still match the
+// drawing.
+//
+//   quorvantis_render_icons <packaging dir>           writes the files
+//   quorvantis_render_icons --check <packaging dir>   compares them
+#include <QByteArray>
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QString>
+#include <QtEndian>
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "Logo.h"
+
+namespace {
+
+constexpr std::array kSides{256, 128, 96, 64};
+
+QString PngPath(const QString& dir, int side) {
+  return QStringLiteral("%1/icons/hicolor/%2x%2/apps/quorvantis.png").arg(dir).arg(side);
+}
+
+QString IcoPath(const QString& dir) { return dir + QStringLiteral("/windows/quorvantis.ico"); }
+
+QImage Render(int side) { return AnchorLogo(side).convertToFormat(QImage::Format_ARGB32); }
+
+QByteArray EncodePng(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+void AppendLe16(QByteArray& out, quint16 value) {
+  const quint16 le = qToLittleEndian(value);
+  out.append(reinterpret_cast<const char*>(&le), sizeof le);
+}
+
+void AppendLe32(QByteArray& out, quint32 value) {
+  const quint32 le = qToLittleEndian(value);
+  out.append(reinterpret_cast<const char*>(&le), sizeof le);
+}
+
+// A 32-bit device-independent bitmap as .ico entries hold it: the header
+// counts the height twice (colour rows plus mask rows), rows run bottom-up in
+// BGRA order, and a 1-bit AND mask follows. The mask is all zeros because the
+// alpha channel already says what is transparent.
+QByteArray EncodeDib(const QImage& image) {
+  const int side = image.width();
+  const int maskStride = ((side + 31) / 32) * 4;
+  QByteArray out;
+  AppendLe32(out, 40);
+  AppendLe32(out, static_cast<quint32>(side));
+  AppendLe32(out, static_cast<quint32>(side * 2));
+  AppendLe16(out, 1);
+  AppendLe16(out, 32);
+  AppendLe32(out, 0);
+  AppendLe32(out, static_cast<quint32>(side * side * 4 + maskStride * side));
+  for (int i = 0; i < 4; ++i) AppendLe32(out, 0);
+  for (int y = side - 1; y >= 0; --y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < side; ++x) AppendLe32(out, row[x]);
+  }
+  out.append(QByteArray(maskStride * side, '\0'));
+  return out;
+}
+
+// The 256-pixel picture is stored as PNG, the way Windows expects its largest
+// icon; the smaller ones as bitmaps, which every resource compiler and shell
+// reads.
+QByteArray EncodeIco() {
+  std::vector<QByteArray> entries;
+  for (int side : kSides) {
+    const QImage image = Render(side);
+    entries.push_back(side >= 256 ? EncodePng(image) : EncodeDib(image));
+  }
+  QByteArray out;
+  AppendLe16(out, 0);
+  AppendLe16(out, 1);
+  AppendLe16(out, static_cast<quint16>(entries.size()));
+  quint32 offset = 6 + 16 * static_cast<quint32>(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const int side = kSides[i];
+    out.append(static_cast<char>(side >= 256 ? 0 : side));
+    out.append(static_cast<char>(side >= 256 ? 0 : side));
+    out.append('\0');
+    out.append('\0');
+    AppendLe16(out, 1);
+    AppendLe16(out, 32);
+    AppendLe32(out, static_cast<quint32>(entries[i].size()));
+    AppendLe32(out, offset);
+    offset += static_cast<quint32>(entries[i].size());
+  }
+  for (const QByteArray& entry : entries) out.append(entry);
+  return out;
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int Write(const QString& dir) {
+  for (int side : kSides) {
+    if (!WriteFile(PngPath(dir, side), EncodePng(Render(side)))) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(PngPath(dir, side)));
+      return 1;
+    }
+  }
+  if (!WriteFile(IcoPath(dir), EncodeIco())) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(IcoPath(dir)));
+    return 1;
+  }
+  return 0;
+}
+
+// PNGs are compared by pixels, because another zlib may compress the same
+// picture differently; the .ico is compared by bytes, except for its one PNG
+// entry, which is decoded the same way.
+int Check(const QString& dir) {
+  int stale = 0;
+  for (int side : kSides) {
+    const QImage committed(PngPath(dir, side));
+    if (committed.convertToFormat(QImage::Format_ARGB32) != Render(side)) {
+      std::fprintf(stderr, "%s differs from the anchor drawing\n", qPrintable(PngPath(dir, side)));
+      ++stale;
+    }
+  }
+  const QByteArray expected = EncodeIco();
+  const QByteArray committed = ReadFile(IcoPath(dir));
+  bool icoMatches = committed.size() >= 6 && committed.left(6) == expected.left(6);
+  const int count = qFromLittleEndian<quint16>(expected.constData() + 4);
+  for (int i = 0; icoMatches && i < count; ++i) {
+    const int at = 6 + 16 * i;
+    if (committed.size() < at + 16) {
+      icoMatches = false;
+      break;
+    }
+    const auto offset = qFromLittleEndian<quint32>(committed.constData() + at + 12);
+    const auto size = qFromLittleEndian<quint32>(committed.constData() + at + 8);
+    const QByteArray entry = committed.mid(offset, size);
+    if (kSides[static_cast<std::size_t>(i)] >= 256) {
+      icoMatches = QImage::fromData(entry, "PNG").convertToFormat(QImage::Format_ARGB32) ==
+                   Render(kSides[static_cast<std::size_t>(i)]);
+    } else {
+      icoMatches = committed.mid(at, 8) == expected.mid(at, 8) &&
+                   entry == EncodeDib(Render(kSides[static_cast<std::size_t>(i)]));
+    }
+  }
+  if (!icoMatches) {
+    std::fprintf(stderr, "%s differs from the anchor drawing\n", qPrintable(IcoPath(dir)));
+    ++stale;
+  }
+  if (stale != 0) {
+    std::fprintf(stderr, "run: quorvantis_render_icons %s\n", qPrintable(dir));
+  }
+  return stale == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc == 2) return Write(QString::fromLocal8Bit(argv[1]));
+  if (argc == 3 && std::strcmp(argv[1], "--check") == 0) return Check(QString::fromLocal8Bit(argv[2]));
+  std::fprintf(stderr, "usage: %s [--check] <packaging dir>\n", argv[0]);
+  return 2;
+}
