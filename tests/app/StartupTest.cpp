@@ -1,0 +1,114 @@
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <stdexcept>
+
+#include "WindowFixture.h"
+#include "app/SecondaryWindows.h"
+#include "app/StartupGuard.h"
+
+namespace {
+
+QStringList VisibleCaptions(const QList<QAction*>& actions) {
+  QStringList captions;
+  for (const QAction* action : actions) {
+    if (action->isVisible()) captions << action->text();
+  }
+  return captions;
+}
+
+}  // namespace
+
+TEST_F(WindowTest, StartsWithDesignWindowAndTwoWhiteBoards) {
+  EXPECT_EQ(form->windowTitle(), "Quorvantis");
+  EXPECT_EQ(form->ClientArea()->size(), QSize(1100, 501));
+  EXPECT_EQ(form->pos(), QPoint(0, 50));
+  EXPECT_EQ(form->font().family(), "Tahoma");
+  EXPECT_EQ(form->font().pointSize(), 8);
+
+  EXPECT_TRUE(form->GameButton->isVisible());
+  EXPECT_EQ(form->GameButton->text(), "NEW GAME");
+  EXPECT_EQ(form->GameButton->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(form->ScoreNameLabel->text(), "SCORE");
+  EXPECT_EQ(form->ScoreLabel->text(), "0:0");
+  EXPECT_FALSE(form->ScoreNameLabel->isVisible());
+  EXPECT_FALSE(form->ScoreLabel->isVisible());
+
+  TGrid water;
+  water.Fill(ccWater);
+  EXPECT_EQ(form->UserBoard->Bitmap(), PlainBoard(water));
+  EXPECT_EQ(form->OpponentBoard->Bitmap(), PlainBoard(water));
+}
+
+TEST_F(WindowTest, MenuShowsGameAndHelpWithTheirHiddenItemsKept) {
+  EXPECT_EQ(VisibleCaptions(form->menuBar()->actions()), QStringList({"Game", "Help"}));
+  EXPECT_EQ(VisibleCaptions(form->GameMenuButton->actions()), QStringList({"New game"}));
+  EXPECT_EQ(VisibleCaptions(form->HelpMenuButton->actions()),
+            QStringList({"Check for updates", "About"}));
+
+  const QList<std::pair<QAction*, QString>> hidden = {
+      {form->LoadGameMenuButton, "Load game"},
+      {form->ResultsMenuButton->menuAction(), "Results"},
+      {form->SettingsMenuButton, "Settings"},
+      {form->GameHelpMenuButton, "Game Help"},
+      {form->RateUsMenuButton, "Rate us"},
+      {form->ReportABugMenuButton, "Report a bug"},
+  };
+  for (const auto& [action, caption] : hidden) {
+    EXPECT_EQ(action->text(), caption);
+    EXPECT_FALSE(action->isVisible()) << caption.toStdString();
+  }
+  EXPECT_EQ(VisibleCaptions(form->ResultsMenuButton->actions()),
+            QStringList({"Highscores", "Achievements", "Statistics"}));
+}
+
+TEST(SecondaryWindows, AreCreatedHiddenWithTheirTitles) {
+  const TSecondaryWindows windows = CreateSecondaryWindows();
+  EXPECT_EQ(windows.AboutForm->windowTitle(), "About Quorvantis");
+  EXPECT_EQ(windows.UpdateSuggestionForm->windowTitle(), "Update available");
+  EXPECT_EQ(windows.NotificationForm->windowTitle(), "Quorvantis");
+  for (const QDialog* dialog :
+       {windows.AboutForm.get(), windows.UpdateSuggestionForm.get(), windows.NotificationForm.get()}) {
+    EXPECT_FALSE(dialog->isVisible());
+  }
+}
+
+TEST(StartupGuard, ShowsAnEscapingExceptionAndExitsWithZero) {
+  struct Case {
+    std::function<void()> body;
+    QString shown;
+  };
+  const Case cases[] = {
+      {[] { throw std::runtime_error("disk on fire"); }, "disk on fire"},
+      {[] { throw 42; }, ""},
+  };
+  for (const Case& c : cases) {
+    QStringList shown;
+    EXPECT_EQ(RunGuarded(c.body, [&shown](const QString& m) { shown << m; }), 0);
+    EXPECT_EQ(shown, QStringList{c.shown});
+  }
+}
+
+TEST(StartupGuard, AnExceptionInAnEventHandlerEndsTheLoopAndIsShown) {
+  auto* app = static_cast<TApplication*>(QCoreApplication::instance());
+  QStringList shown;
+  bool ranAfterThrow = false;
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  QObject::connect(&deadline, &QTimer::timeout, [&] {
+    ranAfterThrow = true;
+    QCoreApplication::exit(1);
+  });
+  const int code = RunGuarded(
+      [&] {
+        QTimer::singleShot(0, [] { throw std::runtime_error("handler failed"); });
+        deadline.start(5000);
+        TApplication::exec();
+        app->RethrowPending();
+      },
+      [&shown](const QString& m) { shown << m; });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(shown, QStringList{"handler failed"});
+  EXPECT_FALSE(ranAfterThrow);
+}
