@@ -1,5 +1,7 @@
 #include "BoardPainter.h"
 
+#include <algorithm>
+
 #include "Trunc.h"
 
 TColor CellColor(TCellCode code) {
@@ -29,7 +31,11 @@ bool CellHasDot(TCellCode code) { return code == ccHalo || code == ccMiss; }
 void DrawBoard(TCanvas& image, const TGrid& grid, float cellSize) {
   const double c = cellSize;
   const int side = image.Height();
-  image.Rectangle(0, 0, image.Width(), side);
+  // The cells run from 0 to trunc(10c + 1); when that reaches the far edges
+  // they cover every pixel, and the background could not show anywhere.
+  if (!(c >= 0.0) || TruncToInt(kBoardCells * c + 1) < std::max(image.Width(), side)) {
+    image.Rectangle(0, 0, image.Width(), side);
+  }
   for (int y = 0; y < kBoardCells; ++y) {
     for (int x = 0; x < kBoardCells; ++x) {
       const TCellCode code = grid.At(x, y);

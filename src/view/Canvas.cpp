@@ -3,7 +3,6 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QPainter>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include <utility>
 
 #include "PixelWriter.h"
+#include "TextSprites.h"
 
 namespace {
 
@@ -44,6 +44,33 @@ TSpan EllipseSpan(double cx, double cy, double a, double b, long long top, long 
           static_cast<long long>(std::floor(cx - 0.5 + half))};
 }
 
+// The rows of one clipped rectangle in a 32-bit image, pen outline and brush.
+struct TRectRows {
+  QRgb* first;
+  qsizetype stride;  // in pixels
+  int from, to, y1, y2, cl, cr, fl, fr, leftEdge, rightEdge;
+  bool fill;
+  QRgb brush;
+};
+
+// Boards are mostly rectangles; where the compiler can, it builds this loop
+// once more for AVX2 and picks it at load time, which halves the stores.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void PaintRectRows(const TRectRows& r) {
+  QRgb* row = r.first;
+  for (int y = r.from; y < r.to; ++y, row += r.stride) {
+    if (y == r.y1 || y == r.y2 - 1) {
+      std::fill(row + r.cl, row + r.cr, kPen);
+      continue;
+    }
+    if (r.fill && r.fl < r.fr) std::fill(row + r.fl, row + r.fr, r.brush);
+    if (r.leftEdge >= 0) row[r.leftEdge] = kPen;
+    if (r.rightEdge >= 0) row[r.rightEdge] = kPen;
+  }
+}
+
 }  // namespace
 
 QRgb ToQRgb(TColor color) {
@@ -75,14 +102,21 @@ int TCanvas::Width() const { return image_ == nullptr ? 0 : image_->width(); }
 int TCanvas::Height() const { return image_ == nullptr ? 0 : image_->height(); }
 
 void TCanvas::NoteDrawn(int x1, int y1, int x2, int y2) {
-  if (dirtyLeft_ >= dirtyRight_ || dirtyTop_ >= dirtyBottom_) {
-    dirtyLeft_ = x1, dirtyTop_ = y1, dirtyRight_ = x2, dirtyBottom_ = y2;
-    return;
+  if (x1 >= x2 || y1 >= y2) return;
+  for (int i = 0; i < dirtyCount_; ++i) {
+    const TDirtyBox& d = dirty_[static_cast<std::size_t>(i)];
+    if (d.left <= x1 && d.top <= y1 && d.right >= x2 && d.bottom >= y2) return;
   }
-  dirtyLeft_ = std::min(dirtyLeft_, x1);
-  dirtyTop_ = std::min(dirtyTop_, y1);
-  dirtyRight_ = std::max(dirtyRight_, x2);
-  dirtyBottom_ = std::max(dirtyBottom_, y2);
+  if (dirtyCount_ == static_cast<int>(dirty_.size())) {
+    TDirtyBox all = dirty_[0];
+    for (const TDirtyBox& d : dirty_) {
+      all = {std::min(all.left, d.left), std::min(all.top, d.top), std::max(all.right, d.right),
+             std::max(all.bottom, d.bottom)};
+    }
+    dirty_[0] = all;
+    dirtyCount_ = 1;
+  }
+  dirty_[static_cast<std::size_t>(dirtyCount_++)] = {x1, y1, x2, y2};
 }
 
 void TCanvas::NoteKey() { trackedKey_ = image_ == nullptr ? 0 : image_->cacheKey(); }
@@ -97,14 +131,31 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   const bool fill = brushStyle == TBrushStyle::Solid;
   const int from = std::max(y1, 0);
   const int to = std::min(y2, out.Height());
+  const long long left = x1, right = static_cast<long long>(x2) - 1;
+  // The board paints thousands of these: rows are written straight when the
+  // format allows, with the clipping worked out once per rectangle.
+  const int cl = static_cast<int>(std::max(left, 0LL));
+  const int cr = static_cast<int>(std::min<long long>(right + 1, out.Width()));
+  if (cl >= cr || from >= to) return;
+  if (QRgb* first = out.Row(from)) {
+    const TRectRows rows{first, out.RowPixels(), from, to, y1, y2, cl, cr,
+                         static_cast<int>(std::max(left + 1, 0LL)),
+                         static_cast<int>(std::min<long long>(right, out.Width())),
+                         left >= 0 ? static_cast<int>(left) : -1,
+                         right < out.Width() ? static_cast<int>(right) : -1,
+                         fill, brush};
+    PaintRectRows(rows);
+    out.NoteBox(cl, from, cr, to);
+    return;
+  }
   for (int y = from; y < to; ++y) {
     if (y == y1 || y == y2 - 1) {
       out.Span(y, x1, x2, kPen);
       continue;
     }
     out.Pixel(x1, y, kPen);
-    if (fill) out.Span(y, static_cast<long long>(x1) + 1, static_cast<long long>(x2) - 1, brush);
-    out.Pixel(static_cast<long long>(x2) - 1, y, kPen);
+    if (fill) out.Span(y, left + 1, right, brush);
+    out.Pixel(right, y, kPen);
   }
 }
 
@@ -122,23 +173,24 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   const bool fill = brushStyle == TBrushStyle::Solid;
   const int from = std::max(y1, 0);
   const int to = std::min(y2, out.Height());
+  TSpan above = EllipseSpan(cx, cy, a, b, y1, y2, static_cast<long long>(from) - 1);
+  TSpan span = EllipseSpan(cx, cy, a, b, y1, y2, from);
   for (int y = from; y < to; ++y) {
-    const TSpan span = EllipseSpan(cx, cy, a, b, y1, y2, y);
-    if (span.Empty()) continue;
-    // A pixel is on the outline when a neighbour across an edge lies outside.
-    const TSpan above = EllipseSpan(cx, cy, a, b, y1, y2, static_cast<long long>(y) - 1);
     const TSpan below = EllipseSpan(cx, cy, a, b, y1, y2, static_cast<long long>(y) + 1);
+    // A pixel is on the outline when a neighbour across an edge lies outside.
     TSpan inner;
-    if (!above.Empty() && !below.Empty()) {
+    if (!span.Empty() && !above.Empty() && !below.Empty()) {
       inner = {std::max({span.l + 1, above.l, below.l}), std::min({span.r - 1, above.r, below.r})};
     }
-    if (inner.Empty()) {
+    if (!span.Empty() && inner.Empty()) {
       out.Span(y, span.l, span.r + 1, kPen);
-      continue;
+    } else if (!span.Empty()) {
+      out.Span(y, span.l, inner.l, kPen);
+      if (fill) out.Span(y, inner.l, inner.r + 1, brush);
+      out.Span(y, inner.r + 1, span.r + 1, kPen);
     }
-    out.Span(y, span.l, inner.l, kPen);
-    if (fill) out.Span(y, inner.l, inner.r + 1, brush);
-    out.Span(y, inner.r + 1, span.r + 1, kPen);
+    above = span;
+    span = below;
   }
 }
 
@@ -230,26 +282,20 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
     return;
   }
   const QFont font = Font();
-  const QFontMetrics metrics(font);
-  const int width = metrics.horizontalAdvance(text);
-  const int height = metrics.height();
   if (brushStyle == TBrushStyle::Solid) {
-    FillBox(x, y, x + width, y + height, brushColor);
+    const QFontMetrics metrics(font);
+    FillBox(x, y, x + metrics.horizontalAdvance(text), y + metrics.height(), brushColor);
   }
-  if (image_->cacheKey() != trackedKey_) NoteDrawn(0, 0, Width(), Height());
-  const QRect ink = metrics.boundingRect(text).translated(x, y + metrics.ascent());
-  const QRect area = ink.united(QRect(x, y, width, height)).adjusted(-2, -2, 2, 2);
-  if (!area.intersects(image_->rect())) return;
-  {
-    QPainter painter(image_);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(font);
-    painter.setPen(QColor::fromRgb(ToQRgb(fontColor)));
-    painter.drawText(x, y + metrics.ascent(), text);
+  if (!sprites_) sprites_ = std::make_shared<TTextSprites>();
+  const TTextSprite& sprite = sprites_->Get(font, text);
+  TPixelWriter out(*this);
+  const QRgb color = ToQRgb(fontColor);
+  for (const TTextRun& run : sprite.runs) {
+    const long long row = static_cast<long long>(y) + run.y;
+    if (row < 0 || row >= out.Height()) continue;
+    out.Span(static_cast<int>(row), static_cast<long long>(x) + run.x1,
+             static_cast<long long>(x) + run.x2, color);
   }
-  NoteDrawn(area.left(), area.top(), area.right() + 1, area.bottom() + 1);
-  NoteKey();
 }
 
 void TCanvas::FillBox(int x1, int y1, int x2, int y2, TColor color) {
@@ -259,6 +305,14 @@ void TCanvas::FillBox(int x1, int y1, int x2, int y2, TColor color) {
   const QRgb rgb = ToQRgb(color);
   const int to = std::min(y2, out.Height());
   for (int y = std::max(y1, 0); y < to; ++y) out.Span(y, x1, x2, rgb);
+}
+
+void TCanvas::ClearTransparentBox(int x1, int y1, int x2, int y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  TPixelWriter out(*this);
+  const int to = std::min(y2, out.Height());
+  for (int y = std::max(y1, 0); y < to; ++y) out.Span(y, x1, x2, 0u);
 }
 
 void TCanvas::FillWhite(int x, int y, int width, int height) {
@@ -271,16 +325,23 @@ void TCanvas::ClearTransparent() {
   if (image_ == nullptr || image_->isNull()) return;
   const int w = image_->width(), h = image_->height();
   if (image_->cacheKey() != trackedKey_) NoteDrawn(0, 0, w, h);
-  const int left = std::max(dirtyLeft_, 0), right = std::min(dirtyRight_, w);
-  const int top = std::max(dirtyTop_, 0), bottom = std::min(dirtyBottom_, h);
-  if (left < right && top < bottom) {
-    if (left == 0 && top == 0 && right == w && bottom == h) {
-      image_->fill(Qt::transparent);
-    } else {
-      TPixelWriter out(*this);
-      for (int y = top; y < bottom; ++y) out.Span(y, left, right, 0u);
+  bool whole = false;
+  for (int i = 0; i < dirtyCount_; ++i) {
+    const TDirtyBox& d = dirty_[static_cast<std::size_t>(i)];
+    whole = whole || (d.left <= 0 && d.top <= 0 && d.right >= w && d.bottom >= h);
+  }
+  if (whole) {
+    image_->fill(Qt::transparent);
+  } else if (dirtyCount_ > 0) {
+    const std::array<TDirtyBox, 32> boxes = dirty_;
+    const int count = dirtyCount_;
+    TPixelWriter out(*this);
+    for (int i = 0; i < count; ++i) {
+      const TDirtyBox& d = boxes[static_cast<std::size_t>(i)];
+      const int bottom = std::min(d.bottom, h);
+      for (int y = std::max(d.top, 0); y < bottom; ++y) out.Span(y, d.left, d.right, 0u);
     }
   }
-  dirtyLeft_ = dirtyTop_ = dirtyRight_ = dirtyBottom_ = 0;
+  dirtyCount_ = 0;
   NoteKey();
 }

@@ -3,7 +3,11 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <memory>
+
+class TTextSprites;
 
 // Colours as 0x00BBGGRR: red + 256 * green + 65536 * blue.
 using TColor = std::uint32_t;
@@ -64,6 +68,10 @@ class TCanvas {
   void FillWhite(int x, int y, int width, int height);
   // Makes the whole surface transparent (the overlay's wipe).
   void ClearTransparent();
+  // Makes x1..x2-1 by y1..y2-1 transparent. Wiping part of the overlay this
+  // way, rather than with a QPainter of one's own, keeps the next
+  // ClearTransparent partial.
+  void ClearTransparentBox(int x1, int y1, int x2, int y2);
   // Fills the box with a colour, no outline (the solid text background).
   void FillBox(int x1, int y1, int x2, int y2, TColor color);
 
@@ -81,10 +89,16 @@ class TCanvas {
   int fontSize_ = 8;
   mutable QFont font_;
   mutable bool fontReady_ = false;
-  // What this canvas drew since the last wipe, valid while the image's cache
-  // key is still the one read after this canvas's own last change.
+  std::shared_ptr<TTextSprites> sprites_;
+  // The boxes this canvas drew into since the last wipe, valid while the
+  // image's cache key is still the one read after this canvas's own last
+  // change. Past the last slot they merge into one bounding box.
+  struct TDirtyBox {
+    int left = 0, top = 0, right = 0, bottom = 0;
+  };
   qint64 trackedKey_ = 0;
-  int dirtyLeft_ = 0, dirtyTop_ = 0, dirtyRight_ = 0, dirtyBottom_ = 0;
+  std::array<TDirtyBox, 32> dirty_{};
+  int dirtyCount_ = 0;
 
   friend class TPixelWriter;
   void NoteDrawn(int x1, int y1, int x2, int y2);

@@ -46,15 +46,19 @@ void TPixelWriter::Span(int y, long long x1, long long x2, QRgb color) {
   } else {
     painter_->fillRect(from, y, to - from, 1, QColor::fromRgba(color));
   }
+  NoteBox(from, y, to, y + 1);
+}
+
+void TPixelWriter::NoteBox(int x1, int y1, int x2, int y2) {
   if (!touched_) {
-    left_ = from, top_ = y, right_ = to, bottom_ = y + 1;
+    left_ = x1, top_ = y1, right_ = x2, bottom_ = y2;
     touched_ = true;
-  } else {
-    left_ = std::min(left_, from);
-    right_ = std::max(right_, to);
-    top_ = std::min(top_, y);
-    bottom_ = std::max(bottom_, y + 1);
+    return;
   }
+  left_ = std::min(left_, x1);
+  right_ = std::max(right_, x2);
+  top_ = std::min(top_, y1);
+  bottom_ = std::max(bottom_, y2);
 }
 
 void TPixelWriter::Pixel(long long x, long long y, QRgb color) {

@@ -23,6 +23,11 @@ class TPixelWriter {
   // Pixels x1..x2-1 of row y; a colour with alpha replaces, never blends.
   void Span(int y, long long x1, long long x2, QRgb color);
   void Pixel(long long x, long long y, QRgb color);
+  // Row y (0 <= y < Height()) for writing straight into it, or nullptr for a
+  // format that needs the painter. Whoever writes there reports the box.
+  QRgb* Row(int y) { return bits_ == nullptr ? nullptr : reinterpret_cast<QRgb*>(bits_ + stride_ * y); }
+  qsizetype RowPixels() const { return stride_ / static_cast<qsizetype>(sizeof(QRgb)); }
+  void NoteBox(int x1, int y1, int x2, int y2);
 
  private:
   TCanvas& canvas_;

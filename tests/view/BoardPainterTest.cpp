@@ -98,6 +98,21 @@ TEST(DrawBoard, HiddenShipsLookLikeWaterAndHaloLikeMiss) {
   }
 }
 
+TEST(DrawBoard, BackgroundFrameShowsAroundCellsSmallerThanTheImage) {
+  QImage image = MakeBoardImage(400);
+  image.fill(Qt::green);
+  TCanvas canvas(&image);
+  DrawBoard(canvas, Filled(ccUserWater), 20.0f);
+  EXPECT_EQ(PixelColor(image, 150, 150), kLightBlue);
+  EXPECT_EQ(PixelColor(image, 200, 150), clBlack);
+  EXPECT_EQ(PixelColor(image, 300, 300), clWhite);
+  EXPECT_EQ(PixelColor(image, 0, 300), clBlack);
+  EXPECT_EQ(PixelColor(image, 300, 0), clBlack);
+  EXPECT_EQ(PixelColor(image, 399, 300), clBlack);
+  EXPECT_EQ(PixelColor(image, 300, 399), clBlack);
+  EXPECT_EQ(CountPixels(image, 0x00FF00), 0);
+}
+
 TEST(DrawBoard, NoCellsOrZeroSizeDrawsNothingHarmful) {
   QImage empty = MakeBoardImage(0);
   TCanvas canvas(&empty);

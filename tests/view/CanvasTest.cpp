@@ -195,6 +195,37 @@ TEST(Canvas, TextOutBackgroundFollowsTheBrushStyle) {
   EXPECT_EQ(CountPixels(image, clRed), red);
 }
 
+// Texts are rendered once and stamped; the result must be what drawing them
+// straight with QPainter at that place gives, for cached and outline glyphs.
+TEST(Canvas, StampedTextMatchesDirectDrawing) {
+  for (int points : {8, 20, 80, 400}) {
+    for (const char* word : {"YOU", "Use space bar to rotate ship.", "0"}) {
+      const QString text = QString::fromLatin1(word);
+      TCanvas canvas;
+      canvas.SetFontSize(points);
+      const QFontMetrics metrics(canvas.Font());
+      const int w = metrics.horizontalAdvance(text) + 40, h = metrics.height() + 40;
+      QImage stamped(w, h, QImage::Format_RGB32);
+      stamped.fill(Qt::white);
+      QImage direct = stamped.copy();
+      canvas.SetImage(&stamped);
+      canvas.brushStyle = TBrushStyle::Clear;
+      canvas.fontColor = clRed;
+      canvas.TextOut(17, 13, text);
+      canvas.TextOut(-5, h - 9, text);
+      QPainter painter(&direct);
+      painter.setRenderHint(QPainter::TextAntialiasing, false);
+      painter.setFont(canvas.Font());
+      painter.setPen(QColor(255, 0, 0));
+      painter.drawText(17, 13 + metrics.ascent(), text);
+      painter.drawText(-5, h - 9 + metrics.ascent(), text);
+      painter.end();
+      EXPECT_EQ(stamped, direct) << points << " " << word;
+      EXPECT_GT(CountPixels(stamped, clRed), 0);
+    }
+  }
+}
+
 TEST(Canvas, ClearTransparentWipesOwnAndForeignDrawing) {
   QImage overlay = MakeOverlayImage(300, 200);
   TCanvas canvas(&overlay);
@@ -218,6 +249,13 @@ TEST(Canvas, ClearTransparentWipesOwnAndForeignDrawing) {
     foreign.fillRect(250, 150, 20, 20, Qt::red);
   }
   canvas.Rectangle(60, 10, 70, 20);
+  canvas.ClearTransparent();
+  EXPECT_EQ(opaque(), 0);
+
+  canvas.Rectangle(10, 10, 50, 50);
+  canvas.ClearTransparentBox(0, 0, 30, 200);
+  EXPECT_EQ(qAlpha(overlay.pixel(29, 20)), 0);
+  EXPECT_EQ(PixelColor(overlay, 30, 20), clGray);
   canvas.ClearTransparent();
   EXPECT_EQ(opaque(), 0);
 
