@@ -24,13 +24,14 @@ QString DefaultFamily() {
   return QGuiApplication::font().family();
 }
 
-// The pixels of row `row` inside the ellipse inscribed in the box: those whose
-// centres lie in the ellipse through the box's outer edges. Empty as l > r.
+// Pixels l..r of a row; empty when l > r.
 struct TSpan {
   long long l = 1, r = 0;
   bool Empty() const { return l > r; }
 };
 
+// The pixels of row `row` inside the ellipse inscribed in the box: those whose
+// centres lie in the ellipse through the box's outer edges.
 TSpan EllipseSpan(double cx, double cy, double a, double b, long long top, long long bottom,
                   long long row) {
   if (row < top || row >= bottom) return {};
@@ -54,9 +55,10 @@ struct TRectRows {
 };
 
 // Boards are mostly rectangles; where the compiler can, it builds this loop
-// once more for AVX2 and picks it at load time, which halves the stores.
+// again for AVX-512 and AVX2 and picks one at load time: wider stores bring a
+// whole board to about two plain fills of its bitmap.
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
-__attribute__((target_clones("avx2", "default")))
+__attribute__((target_clones("avx512f", "avx2", "default")))
 #endif
 void PaintRectRows(const TRectRows& r) {
   QRgb* row = r.first;
