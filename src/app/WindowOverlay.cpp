@@ -32,10 +32,9 @@ void TWindowOverlay::WipeAtNextPaint(const QRect& area) {
 }
 
 void TWindowOverlay::ApplyPendingWipe() {
-  if (pendingWipe_.isEmpty() || layer_.isNull()) return;
-  QPainter painter(&layer_);
-  painter.setCompositionMode(QPainter::CompositionMode_Clear);
-  for (const QRect& r : pendingWipe_) painter.fillRect(r, Qt::transparent);
+  for (const QRect& r : pendingWipe_) {
+    canvas_.ClearTransparentBox(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+  }
   pendingWipe_ = QRegion();
 }
 
