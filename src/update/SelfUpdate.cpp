@@ -5,6 +5,7 @@
 #include "UpdateClient.h"
 #include "VersionCheck.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QTemporaryFile>
@@ -25,10 +26,7 @@ TSelfUpdate::TSelfUpdate(TUpdateClient* client, QString programPath, QByteArray 
       FOfferedLine(std::move(offeredLine)),
       FDialogParent(dialogParent) {}
 
-TSelfUpdate::~TSelfUpdate() {
-  delete FFetch;
-  delete FProgress;
-}
+TSelfUpdate::~TSelfUpdate() { delete FProgress.data(); }
 
 void TSelfUpdate::Start() {
   if (!ParsePublicKey(FClient->Settings().publicKey)) {
@@ -60,7 +58,7 @@ void TSelfUpdate::Start() {
 
   const auto& settings = FClient->Settings();
   FFetch = FClient->Get(QByteArray(kProgramFilePath) + kSignatureSuffix, nullptr,
-                        kMaxSignatureBytes, settings.downloadStallLimit, TimeLimit::Stall);
+                        kMaxSignatureBytes, settings.downloadStallLimit, TimeLimit::Stall, this);
   connect(FFetch, &TFetch::finished, this, &TSelfUpdate::SignatureFetched);
 }
 
@@ -74,7 +72,7 @@ void TSelfUpdate::SignatureFetched() {
 
   const auto& settings = FClient->Settings();
   FFetch = FClient->Get(kProgramFilePath, FDownload.get(), kMaxProgramBytes,
-                        settings.downloadStallLimit, TimeLimit::Stall);
+                        settings.downloadStallLimit, TimeLimit::Stall, this);
   connect(FFetch, &TFetch::progress, this, [this](qint64 received, qint64 total) {
     if (total > 0) {
       FProgress->setMaximum(kProgressScale);
@@ -105,17 +103,22 @@ void TSelfUpdate::Install() {
     Finish(false, DescribeSignatureCheck(check));
     return;
   }
-  FDownload->close();
-  if (!CopyProgramPermissions(FProgramPath, FDownload->fileName())) {
+  // A temporary file keeps its descriptor open until it is destroyed, and a
+  // file open for writing cannot be executed; from here on the download is
+  // an ordinary file that Finish removes unless it has become the program.
+  FDownloadedPath = FDownload->fileName();
+  FDownload->setAutoRemove(false);
+  FDownload.reset();
+  if (!CopyProgramPermissions(FProgramPath, FDownloadedPath)) {
     Finish(false, QStringLiteral("The new program could not be made executable."));
     return;
   }
-  const TSwapResult swap = SwapInNewProgram(FProgramPath, FDownload->fileName());
+  const TSwapResult swap = SwapInNewProgram(FProgramPath, FDownloadedPath);
   if (!swap.ok) {
     Finish(false, swap.error);
     return;
   }
-  FDownload->setAutoRemove(false);
+  FDownloadedPath.clear();
   if (!StartProgram(FProgramPath)) {
     const TSwapResult undo = UndoSwap(FProgramPath);
     Finish(false, QStringLiteral("The new program could not be started.") +
@@ -135,6 +138,9 @@ void TSelfUpdate::Finish(bool started, const QString& cause) {
     FFetch->Abort(cause);
   }
   FDownload.reset();
+  if (!FDownloadedPath.isEmpty()) {
+    QFile::remove(FDownloadedPath);
+  }
   if (FProgress) {
     // hide(), not close(): closing a progress dialog counts as Cancel.
     FProgress->hide();

@@ -2,11 +2,12 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QString>
 
 #include <memory>
 
-class QProgressDialog;
 class QTemporaryFile;
 class QWidget;
 class TFetch;
@@ -26,7 +27,7 @@ class TSelfUpdate : public QObject {
 
   void Start();
 
-  QProgressDialog* Progress() const { return FProgress; }
+  QProgressDialog* Progress() const { return FProgress.data(); }
 
  signals:
   // started: the new program runs and this one should close.
@@ -45,7 +46,9 @@ class TSelfUpdate : public QObject {
   QByteArray FPublicKey;
   QByteArray FSignatureText;
   std::unique_ptr<QTemporaryFile> FDownload;
+  QString FDownloadedPath;
   TFetch* FFetch = nullptr;
-  QProgressDialog* FProgress = nullptr;
+  // Belongs to the main window, which may go first.
+  QPointer<QProgressDialog> FProgress;
   bool FEnded = false;
 };

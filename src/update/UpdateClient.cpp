@@ -116,7 +116,8 @@ QUrl TUpdateClient::Address(const QByteArray& path) const {
 }
 
 TFetch* TUpdateClient::Get(const QByteArray& path, QIODevice* sink, qint64 maxBytes,
-                           std::chrono::milliseconds limit, TimeLimit limitKind) {
+                           std::chrono::milliseconds limit, TimeLimit limitKind,
+                           QObject* owner) {
   QNetworkRequest request(Address(path));
   request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                        QNetworkRequest::AlwaysNetwork);
@@ -125,5 +126,5 @@ TFetch* TUpdateClient::Get(const QByteArray& path, QIODevice* sink, qint64 maxBy
     tls.setCaCertificates(FSettings.certificateAuthorities);
     request.setSslConfiguration(tls);
   }
-  return new TFetch(FNetwork->get(request), sink, maxBytes, limit, limitKind, this);
+  return new TFetch(FNetwork->get(request), sink, maxBytes, limit, limitKind, owner);
 }

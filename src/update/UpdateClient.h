@@ -65,9 +65,9 @@ class TUpdateClient : public QObject {
 
   QUrl Address(const QByteArray& path) const;
 
-  // The caller owns the returned fetch and deletes it once it has finished.
+  // The fetch belongs to owner, which deletes it once it has finished.
   TFetch* Get(const QByteArray& path, QIODevice* sink, qint64 maxBytes,
-              std::chrono::milliseconds limit, TimeLimit limitKind);
+              std::chrono::milliseconds limit, TimeLimit limitKind, QObject* owner);
 
   const TUpdateSettings& Settings() const { return FSettings; }
 

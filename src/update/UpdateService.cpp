@@ -33,17 +33,12 @@ TUpdateService::TUpdateService(QWidget* mainWindow, TAboutForm* about,
   connect(FSuggestion, &TUpdateSuggestionForm::agreed, this, &TUpdateService::AgreeButtonClick);
 }
 
-TUpdateService::~TUpdateService() {
-  delete FCheck;
-  delete FUpdate;
-}
-
 void TUpdateService::UpdatesCheckClick() {
   if (FCheck || FUpdate) {
     return;
   }
   FCheck = FClient->Get(kVersionFilePath, nullptr, kMaxVersionFileBytes,
-                        FClient->Settings().checkTimeLimit, TimeLimit::Total);
+                        FClient->Settings().checkTimeLimit, TimeLimit::Total, this);
   connect(FCheck, &TFetch::finished, this, &TUpdateService::CheckFinished);
 }
 

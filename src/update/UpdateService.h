@@ -29,7 +29,6 @@ class TUpdateService : public QObject {
                  TNotificationForm* notification,
                  TUpdateSettings settings = TUpdateSettings::FromBuild(),
                  QString programPath = {}, QObject* parent = nullptr);
-  ~TUpdateService() override;
 
   // Starts an asynchronous check; does nothing while one is running.
   void UpdatesCheckClick();

@@ -1,0 +1,153 @@
+#include "About.h"
+#include "Notification.h"
+#include "UpdateService.h"
+#include "UpdateTestKit.h"
+#include "Updatesuggestion.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString kVersionFile = QStringLiteral("LastVersion.txt");
+const QByteArray kUsersOwnFile = "a file of the user's that happens to have this name\n";
+
+// Every check runs in a working directory that already holds a file of the
+// version file's name, which the check must neither read nor delete.
+class CheckTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server = &TUpdateTestServer::Instance();
+    ASSERT_GT(server->Port(), 0);
+    server->ClearAll();
+    previousDirectory = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(workDirectory.path()));
+    WriteAll(kVersionFile, kUsersOwnFile);
+    before = Listing();
+  }
+  void TearDown() override {
+    EXPECT_EQ(Listing(), before);
+    EXPECT_EQ(ReadAll(workDirectory.path() + "/" + kVersionFile), kUsersOwnFile);
+    QDir::setCurrent(previousDirectory);
+  }
+
+  QStringList Listing() const {
+    return QDir(workDirectory.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+  }
+
+  static void ExpectUpToDate(const TWindowSet& windows) {
+    EXPECT_TRUE(windows.notification->isVisible());
+    EXPECT_EQ(windows.notification->windowTitle(), "No update available");
+    EXPECT_EQ(windows.notification->NotificationTextLabel->text(), "Quorvantis is up to date.");
+    EXPECT_FALSE(windows.suggestion->isVisible());
+  }
+
+  TUpdateTestServer* server = nullptr;
+  QTemporaryDir workDirectory;
+  QString previousDirectory;
+  QStringList before;
+};
+
+TEST_F(CheckTest, AnsweredChecksCompareTheFirstLineExactly) {
+  struct Case {
+    const char* name;
+    QByteArray content;
+    const char* offered;  // nullptr: up to date
+  } cases[] = {
+      {"equal", "Version 0.13.1.0 (beta)\n", nullptr},
+      {"equal with CRLF and more lines", "Version 0.13.1.0 (beta)\r\nVersion 9\r\n", nullptr},
+      {"newer", "Version 0.14.0.0 (beta)\n", "New Version 0.14.0.0 (beta)"},
+      {"older", "Version 0.12.0.0 (beta)\n", "New Version 0.12.0.0 (beta)"},
+      {"no prefix", "0.13.1.0 (beta)\n", "New 0.13.1.0 (beta)"},
+      {"trailing blank", "Version 0.13.1.0 (beta) \n", "New Version 0.13.1.0 (beta) "},
+      {"empty first line", "\nVersion 0.13.1.0 (beta)\n", "New "},
+      {"empty file", "", "New "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server->Publish(kVersionFile, c.content);
+    TWindowSet windows(server->Settings());
+    ASSERT_TRUE(windows.Check());
+    if (!c.offered) {
+      ExpectUpToDate(windows);
+      continue;
+    }
+    EXPECT_TRUE(windows.suggestion->isVisible());
+    EXPECT_FALSE(windows.notification->isVisible());
+    EXPECT_EQ(windows.suggestion->NewVersionLabel->text(), c.offered);
+    EXPECT_EQ(windows.suggestion->OldVersionLabel->text(), "Current Version 0.13.1.0 (beta)");
+  }
+}
+
+TEST_F(CheckTest, FailedChecksAreReportedAsFailures) {
+  server->Publish(kVersionFile + ".hang", {});
+  struct Case {
+    const char* name;
+    std::function<void(TUpdateSettings&)> adjust;
+    QString cause;
+  } cases[] = {
+      {"server down", [](TUpdateSettings& s) { s.port = UnusedPort(); }, "refused"},
+      {"untrusted certificate", [](TUpdateSettings& s) { s.certificateAuthorities.clear(); },
+       "secure connection"},
+      {"never answers", [](TUpdateSettings&) {}, "did not answer in time"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TUpdateSettings settings = server->Settings(1000ms);
+    c.adjust(settings);
+    TWindowSet windows(settings);
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(windows.Check());
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_TRUE(windows.notification->isVisible());
+    EXPECT_EQ(windows.notification->windowTitle(), "Update check failed");
+    EXPECT_TRUE(windows.notification->NotificationTextLabel->text().contains(c.cause))
+        << windows.notification->NotificationTextLabel->text().toStdString();
+    EXPECT_FALSE(windows.suggestion->isVisible());
+  }
+
+  server->ClearAll();
+  TWindowSet windows(server->Settings());
+  ASSERT_TRUE(windows.Check());
+  EXPECT_EQ(windows.notification->windowTitle(), "Update check failed");
+  EXPECT_EQ(windows.notification->NotificationTextLabel->text(),
+            "The update server answered with error 404.");
+}
+
+TEST_F(CheckTest, TheWindowStaysResponsiveAndASecondClickWaits) {
+  server->Publish(kVersionFile + ".hang", {});
+  TWindowSet windows(server->Settings(1000ms));
+  QSignalSpy finished(windows.service.get(), &TUpdateService::checkFinished);
+  windows.service->UpdatesCheckClick();
+  EXPECT_TRUE(windows.service->IsChecking());
+  // The click returned at once; a second one while the first runs adds nothing.
+  windows.service->UpdatesCheckClick();
+  ASSERT_TRUE(finished.wait(5000));
+  QTest::qWait(300);
+  EXPECT_EQ(finished.count(), 1);
+  EXPECT_EQ(server->Requests().count(), 1);
+}
+
+TEST_F(CheckTest, RepeatedChecksRefreshTheDialogsIndependently) {
+  TWindowSet windows(server->Settings());
+  server->Publish(kVersionFile, "Version 0.14.0.0 (beta)\n");
+  ASSERT_TRUE(windows.Check());
+  server->Publish(kVersionFile, "Version 0.15.0.0 (beta)\n");
+  ASSERT_TRUE(windows.Check());
+  EXPECT_EQ(windows.suggestion->NewVersionLabel->text(), "New Version 0.15.0.0 (beta)");
+
+  server->Publish(kVersionFile, "Version 0.13.1.0 (beta)\n");
+  ASSERT_TRUE(windows.Check());
+  EXPECT_TRUE(windows.notification->isVisible());
+  EXPECT_TRUE(windows.suggestion->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+#include "About.h"
+#include "Logo.h"
+#include "Notification.h"
+#include "Updatesuggestion.h"
+
+#include <gtest/gtest.h>
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+class UrlCatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> opened;
+
+ public slots:
+  void open(const QUrl& url) { opened << url; }
+};
+
+class DialogsTest : public ::testing::Test {
+ protected:
+  DialogsTest() {
+    main.setGeometry(0, 50, 1100, 501);
+    main.show();
+  }
+
+  static void Press(QWidget* dialog, Qt::Key key) {
+    QWidget* target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+    QTest::keyClick(target, key);
+  }
+
+  static QList<QWidget*> Focusable(QWidget* dialog) {
+    QList<QWidget*> result;
+    for (QWidget* child : dialog->findChildren<QWidget*>()) {
+      if (child->focusPolicy() != Qt::NoFocus) result << child;
+    }
+    return result;
+  }
+
+  // The window system may settle a frame a couple of pixels off the place
+  // asked for, so the centres are compared with that much slack.
+  bool CentredOnMain(const QWidget& dialog) const {
+    const QPoint offset = dialog.frameGeometry().center() - main.frameGeometry().center();
+    return offset.manhattanLength() <= 3;
+  }
+
+  QWidget main;
+};
+
+TEST_F(DialogsTest, AboutShowsItsLayoutAndTheVersionOnce) {
+  TAboutForm about(&main, QStringLiteral("www.quorvantis.test"));
+  EXPECT_EQ(about.windowTitle(), "About Quorvantis");
+  EXPECT_EQ(about.size(), QSize(500, 195));
+  EXPECT_EQ(about.minimumSize(), about.maximumSize());
+  EXPECT_FALSE(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(about.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_EQ(about.NameLabel->text(), "Quorvantis");
+  EXPECT_EQ(about.NameLabel->pos(), QPoint(112, 8));
+  EXPECT_TRUE(about.DevelopmentLabel->text().startsWith("Development: "));
+  EXPECT_TRUE(about.GraphicsLabel->text().startsWith("Design: "));
+  EXPECT_TRUE(about.QALabel->text().startsWith("Quality Assurance: "));
+  EXPECT_EQ(about.WebsiteLabel->text(), "www.quorvantis.test");
+  EXPECT_TRUE(about.WebsiteLabel->font().bold());
+  EXPECT_EQ(about.WebsiteLabel->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(about.OKButton->geometry(), QRect(392, 149, 100, 38));
+  EXPECT_EQ(Focusable(&about), QList<QWidget*>{about.OKButton});
+
+  EXPECT_EQ(about.VersionLabel->text(), "Version ");
+  about.CompleteVersionLabel("0.13.1.0 (beta)");
+  for (int i = 0; i < 3; ++i) {
+    about.ShowFront();
+    about.OKButton->click();
+  }
+  EXPECT_EQ(about.VersionLabel->text(), "Version 0.13.1.0 (beta)");
+}
+
+TEST_F(DialogsTest, AboutIsNonModalAndHidesOnlyByOkOrClose) {
+  TAboutForm about(&main);
+  about.ShowFront();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+  EXPECT_FALSE(about.isModal());
+  EXPECT_TRUE(CentredOnMain(about));
+
+  Press(&about, Qt::Key_Escape);
+  EXPECT_TRUE(about.isVisible());
+  Press(&about, Qt::Key_Tab);
+  EXPECT_EQ(about.focusWidget(), about.OKButton);
+  Press(&about, Qt::Key_Return);
+  EXPECT_FALSE(about.isVisible());
+
+  about.ShowFront();
+  about.move(40, 70);
+  about.close();
+  EXPECT_FALSE(about.isVisible());
+  about.ShowFront();
+  EXPECT_EQ(about.pos(), QPoint(40, 70));
+}
+
+TEST_F(DialogsTest, WebsiteLinkOpensTheSiteAndLeavesTheDialogOpen) {
+  UrlCatcher catcher;
+  QDesktopServices::setUrlHandler("http", &catcher, "open");
+  TAboutForm about(&main, QStringLiteral("www.quorvantis.test"));
+  about.ShowFront();
+  QTest::mouseClick(about.WebsiteLabel, Qt::LeftButton);
+  QDesktopServices::unsetUrlHandler("http");
+  EXPECT_EQ(catcher.opened, QList<QUrl>{QUrl("http://www.quorvantis.test")});
+  EXPECT_TRUE(about.isVisible());
+}
+
+TEST_F(DialogsTest, LogoIsABlackAnchorOnTransparency) {
+  const QImage logo = AnchorLogo();
+  ASSERT_EQ(logo.size(), QSize(105, 105));
+  EXPECT_TRUE(logo.hasAlphaChannel());
+  int opaque = 0;
+  for (int y = 0; y < logo.height(); ++y) {
+    for (int x = 0; x < logo.width(); ++x) {
+      const QColor pixel = logo.pixelColor(x, y);
+      if (pixel.alpha() == 255) {
+        ++opaque;
+        ASSERT_EQ(pixel.rgb() & 0xFFFFFF, 0u) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_EQ(logo.pixelColor(0, 0).alpha(), 0);
+  EXPECT_EQ(logo.pixelColor(52, 60).alpha(), 255);
+  EXPECT_GT(opaque, 105 * 105 / 20);
+  EXPECT_LT(opaque, 105 * 105 / 2);
+  EXPECT_FALSE(AnchorIcon().availableSizes().isEmpty());
+}
+
+TEST_F(DialogsTest, NotificationKeepsItsTextsAndWidensToTheRight) {
+  TNotificationForm note(&main);
+  EXPECT_EQ(note.size(), QSize(355, 115));
+  EXPECT_EQ(note.AgreeButton->geometry(), QRect(250, 80, 100, 30));
+  EXPECT_EQ(Focusable(&note), QList<QWidget*>{note.AgreeButton});
+
+  note.ShowMessage("No update available", "Quorvantis is up to date.");
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&note));
+  EXPECT_EQ(note.windowTitle(), "No update available");
+  EXPECT_EQ(note.NotificationTextLabel->geometry().topLeft(), QPoint(10, 20));
+  EXPECT_EQ(note.NotificationTextLabel->width(), 340);
+  EXPECT_TRUE(note.NotificationTextLabel->alignment() & Qt::AlignHCenter);
+  Press(&note, Qt::Key_Escape);
+  EXPECT_TRUE(note.isVisible());
+  note.AgreeButton->click();
+  EXPECT_FALSE(note.isVisible());
+
+  note.ShowFront();
+  EXPECT_EQ(note.windowTitle(), "No update available");
+  EXPECT_EQ(note.NotificationTextLabel->text(), "Quorvantis is up to date.");
+
+  note.ShowMessage("Update failed", QString(80, QLatin1Char('W')));
+  EXPECT_EQ(note.NotificationTextLabel->x(), 10);
+  EXPECT_GT(note.NotificationTextLabel->width(), 340);
+}
+
+TEST_F(DialogsTest, UpdateDialogFocusesYesFirstAndIgnoresEscape) {
+  TUpdateSuggestionForm suggestion(&main);
+  QSignalSpy agreed(&suggestion, &TUpdateSuggestionForm::agreed);
+  EXPECT_EQ(suggestion.windowTitle(), "Update available");
+  EXPECT_EQ(suggestion.size(), QSize(450, 200));
+  EXPECT_EQ(suggestion.MainTitleLabel->text(), "Update available");
+  EXPECT_EQ(suggestion.DownloadSuggestionLabel->text(), "Download it now?");
+  EXPECT_EQ(suggestion.AgreeButton->text(), "Yes");
+  EXPECT_EQ(suggestion.DisagreeButton->text(), "No");
+  EXPECT_EQ(Focusable(&suggestion),
+            (QList<QWidget*>{suggestion.AgreeButton, suggestion.DisagreeButton}));
+
+  suggestion.ShowFront();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&suggestion));
+  EXPECT_TRUE(CentredOnMain(suggestion));
+  suggestion.SetVersionTexts("New Version 0.14.0.0 (beta)", "Current " + QString(90, 'x'));
+  EXPECT_EQ(suggestion.NewVersionLabel->geometry(), QRect(20, 56, 410, 19));
+  EXPECT_GT(suggestion.OldVersionLabel->width(), 410);
+  EXPECT_EQ(suggestion.OldVersionLabel->x(), 20);
+
+  EXPECT_EQ(suggestion.focusWidget(), suggestion.AgreeButton);
+  Press(&suggestion, Qt::Key_Escape);
+  EXPECT_TRUE(suggestion.isVisible());
+  Press(&suggestion, Qt::Key_Return);
+  EXPECT_EQ(agreed.count(), 1);
+  EXPECT_TRUE(suggestion.isVisible());
+
+  Press(&suggestion, Qt::Key_Tab);
+  EXPECT_EQ(suggestion.focusWidget(), suggestion.DisagreeButton);
+  Press(&suggestion, Qt::Key_Space);
+  EXPECT_FALSE(suggestion.isVisible());
+  EXPECT_EQ(agreed.count(), 1);
+}
+
+}  // namespace
+
+#include "DialogsTest.moc"

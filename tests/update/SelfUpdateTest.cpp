@@ -1,0 +1,215 @@
+#include "Notification.h"
+#include "SelfReplace.h"
+#include "SelfUpdate.h"
+#include "UpdateService.h"
+#include "UpdateTestKit.h"
+#include "Updatesuggestion.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString kProgramName = QStringLiteral("Quorvantis");
+const QString kServedProgram = QStringLiteral("Quorvantis.txt");
+const QByteArray kOfferedLine = "Version 0.14.0.0 (beta)";
+const QByteArray kOldProgram = "#!/bin/sh\necho the installed version\n";
+
+// Root passes every permission check; for the read-only folder to mean
+// anything, this thread gives up that override while the update starts.
+class TWithoutPermissionOverride {
+ public:
+  TWithoutPermissionOverride() {
+    FOk = syscall(SYS_capget, &FHeader, FSaved) == 0;
+    __user_cap_data_struct reduced[2] = {FSaved[0], FSaved[1]};
+    reduced[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+    FOk = FOk && syscall(SYS_capset, &FHeader, reduced) == 0;
+  }
+  ~TWithoutPermissionOverride() { syscall(SYS_capset, &FHeader, FSaved); }
+  bool Ok() const { return FOk; }
+
+ private:
+  __user_cap_header_struct FHeader{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct FSaved[2]{};
+  bool FOk = false;
+};
+
+class SelfUpdateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server = &TUpdateTestServer::Instance();
+    ASSERT_GT(server->Port(), 0);
+    server->ClearAll();
+    programPath = programFolder.path() + "/" + kProgramName;
+    ASSERT_TRUE(WriteAll(programPath, kOldProgram));
+    QFile::setPermissions(programPath, QFile::permissions(programPath) | QFile::ExeOwner);
+    ranMarker = markerFolder.path() + "/ran";
+    newProgram = "#!/bin/sh\necho ran > '" + ranMarker.toUtf8() + "'\n";
+    Publish(newProgram, "version:" + kOfferedLine);
+  }
+
+  void Publish(const QByteArray& program, const QByteArray& trustedComment) {
+    server->Publish("LastVersion.txt", kOfferedLine + "\n");
+    server->Publish(kServedProgram, program);
+    server->Sign(kServedProgram, trustedComment);
+  }
+
+  QStringList ProgramFolder() const {
+    return QDir(programFolder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+  }
+
+  std::unique_ptr<TWindowSet> Offered(const TUpdateSettings& settings) {
+    auto windows = std::make_unique<TWindowSet>(settings, programPath);
+    EXPECT_TRUE(windows->Check());
+    EXPECT_TRUE(windows->suggestion->isVisible());
+    return windows;
+  }
+
+  void ExpectUntouchedAndReported(const TWindowSet& windows, const QString& cause) {
+    EXPECT_EQ(ReadAll(programPath), kOldProgram);
+    EXPECT_EQ(ProgramFolder(), QStringList{kProgramName});
+    EXPECT_TRUE(windows.main.isVisible());
+    EXPECT_TRUE(windows.notification->isVisible());
+    EXPECT_EQ(windows.notification->windowTitle(), "Update failed");
+    EXPECT_TRUE(windows.notification->NotificationTextLabel->text().contains(cause))
+        << windows.notification->NotificationTextLabel->text().toStdString();
+    QTest::qWait(100);
+    EXPECT_FALSE(QFile::exists(ranMarker));
+  }
+
+  TUpdateTestServer* server = nullptr;
+  QTemporaryDir programFolder;
+  QTemporaryDir markerFolder;
+  QString programPath;
+  QString ranMarker;
+  QByteArray newProgram;
+};
+
+TEST_F(SelfUpdateTest, GoodUpdateReplacesStartsClosesAndTheNextStartCleansUp) {
+  auto windows = Offered(server->Settings());
+  ASSERT_TRUE(windows->ClickYes())
+      << windows->notification->NotificationTextLabel->text().toStdString();
+  EXPECT_FALSE(windows->main.isVisible());
+  EXPECT_EQ(ReadAll(programPath), newProgram);
+  EXPECT_TRUE(QFile::permissions(programPath) & QFile::ExeOwner);
+  EXPECT_EQ(ReadAll(OldProgramPath(programPath)), kOldProgram);
+  EXPECT_EQ(ProgramFolder(), (QStringList{kProgramName, kProgramName + "(old)"}));
+  EXPECT_TRUE(WaitUntil([&] { return QFile::exists(ranMarker); }));
+
+  TWindowSet nextStart(server->Settings(), programPath);
+  nextStart.service->RemoveOldProgram();
+  EXPECT_EQ(ProgramFolder(), QStringList{kProgramName});
+  EXPECT_EQ(ReadAll(programPath), newProgram);
+}
+
+TEST_F(SelfUpdateTest, StaleOldCopyIsReplacedAndTheUpdateSucceeds) {
+  ASSERT_TRUE(WriteAll(OldProgramPath(programPath), "left behind by an earlier update"));
+  auto windows = Offered(server->Settings());
+  ASSERT_TRUE(windows->ClickYes());
+  EXPECT_EQ(ReadAll(programPath), newProgram);
+  EXPECT_EQ(ReadAll(OldProgramPath(programPath)), kOldProgram);
+}
+
+TEST_F(SelfUpdateTest, FailuresLeaveTheInstalledProgramByteIdentical) {
+  struct Case {
+    const char* name;
+    std::function<void(TUpdateSettings&)> arrange;
+    QString cause;
+  } cases[] = {
+      {"bad signature",
+       [&](TUpdateSettings&) { server->Publish(kServedProgram, newProgram + "# altered\n"); },
+       "does not match its signature"},
+      {"signed by another key",
+       [&](TUpdateSettings&) { server->Sign(kServedProgram, "version:" + kOfferedLine, true); },
+       "unknown key"},
+      {"missing signature",
+       [&](TUpdateSettings&) { server->Unpublish(kServedProgram + ".minisig"); },
+       "No signature: The update server answered with error 404."},
+      {"signed for another version",
+       [&](TUpdateSettings&) { Publish(newProgram, "version:Version 0.13.9.0 (beta)"); },
+       "signed for another version"},
+      {"truncated download",
+       [&](TUpdateSettings&) { server->SetMarker(kServedProgram, "truncate", true); },
+       "The update server closed the connection."},
+      {"download stalls", [&](TUpdateSettings&) { server->SetMarker(kServedProgram, "hang", true); },
+       "did not answer in time"},
+      {"program missing on the server",
+       [&](TUpdateSettings&) { server->Unpublish(kServedProgram); }, "error 404"},
+      {"no key built in", [](TUpdateSettings& s) { s.publicKey.clear(); }, "no key"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server->ClearAll();
+    Publish(newProgram, "version:" + kOfferedLine);
+    TUpdateSettings settings = server->Settings(1000ms);
+    c.arrange(settings);
+    auto windows = Offered(settings);
+    EXPECT_FALSE(windows->ClickYes());
+    ExpectUntouchedAndReported(*windows, c.cause);
+  }
+}
+
+TEST_F(SelfUpdateTest, ReadOnlyProgramFolderChangesNothing) {
+  auto windows = Offered(server->Settings());
+  ASSERT_TRUE(QFile::setPermissions(programFolder.path(),
+                                    QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                        QFile::ExeOther));
+  bool started = true;
+  {
+    TWithoutPermissionOverride asUser;
+    ASSERT_TRUE(asUser.Ok());
+    started = windows->ClickYes();
+  }
+  QFile::setPermissions(programFolder.path(),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_FALSE(started);
+  ExpectUntouchedAndReported(*windows, "not writable");
+}
+
+TEST_F(SelfUpdateTest, CancelDuringTheDownloadChangesNothing) {
+  server->SetMarker(kServedProgram, "hang", true);
+  auto windows = Offered(server->Settings(10000ms));
+  QTest::mouseClick(windows->suggestion->AgreeButton, Qt::LeftButton);
+  QProgressDialog* progress = nullptr;
+  ASSERT_TRUE(WaitUntil([&] {
+    TSelfUpdate* update = windows->service->CurrentUpdate();
+    progress = update ? update->Progress() : nullptr;
+    return progress && progress->isVisible() && server->Requests().size() >= 3;
+  }));
+  EXPECT_EQ(progress->windowModality(), Qt::ApplicationModal);
+  bool finished = false;
+  QObject::connect(windows->service.get(), &TUpdateService::updateFinished,
+                   [&](bool started) { finished = !started; });
+  QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+  ASSERT_TRUE(WaitUntil([&] { return finished; }));
+  ExpectUntouchedAndReported(*windows, "cancelled");
+}
+
+TEST_F(SelfUpdateTest, CleanUpWorksBesideTheRunningProgramNotInTheWorkingDirectory) {
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(programFolder.path()));
+  ASSERT_TRUE(WriteAll(OldProgramPath(kProgramName), "a user's file"));
+  TWindowSet windows(server->Settings());
+  EXPECT_EQ(windows.service->ProgramPath(), QCoreApplication::applicationFilePath());
+  const QString besideUs = OldProgramPath(QCoreApplication::applicationFilePath());
+  ASSERT_TRUE(WriteAll(besideUs, "old copy"));
+  windows.service->RemoveOldProgram();
+  EXPECT_FALSE(QFile::exists(besideUs));
+  EXPECT_TRUE(QFile::exists(OldProgramPath(kProgramName)));
+  QDir::setCurrent(previous);
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+#include "UpdateTestKit.h"
+
+#include "About.h"
+#include "Notification.h"
+#include "UpdateService.h"
+#include "Updatesuggestion.h"
+
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QFile>
+#include <QSslCertificate>
+#include <QTcpServer>
+
+std::unique_ptr<TUpdateTestServer> TUpdateTestServer::sInstance;
+
+namespace {
+
+constexpr char kUpdateFolder[] = "site/riveredoredivude/quorvantis";
+
+}  // namespace
+
+bool RunTool(const QString& program, const QStringList& arguments,
+             const QString& workingDirectory) {
+  QProcess process;
+  process.setWorkingDirectory(workingDirectory);
+  process.start(program, arguments);
+  if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+      process.exitCode() != 0) {
+    ADD_FAILURE() << program.toStdString() << " " << arguments.join(' ').toStdString()
+                  << " failed: " << process.readAllStandardError().toStdString();
+    return false;
+  }
+  return true;
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString& path, const QByteArray& data) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
+}
+
+TUpdateTestServer& TUpdateTestServer::Instance() {
+  if (!sInstance) {
+    sInstance.reset(new TUpdateTestServer());
+  }
+  return *sInstance;
+}
+
+void TUpdateTestServer::Shutdown() { sInstance.reset(); }
+
+TUpdateTestServer::TUpdateTestServer() {
+  const QString dir = FDir.path();
+  FRoot = dir + QStringLiteral("/www");
+  QDir().mkpath(FRoot + QLatin1Char('/') + QLatin1String(kUpdateFolder));
+
+  const QString openssl = QStringLiteral("openssl");
+  RunTool(openssl, {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256",
+                    "-nodes", "-keyout", "ca.key", "-out", "ca.crt", "-days", "2", "-subj",
+                    "/CN=Quorvantis test authority", "-addext",
+                    "basicConstraints=critical,CA:TRUE", "-addext",
+                    "keyUsage=critical,keyCertSign,cRLSign"},
+          dir);
+  RunTool(openssl, {"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
+                    "-keyout", "server.key", "-out", "server.csr", "-subj", "/CN=127.0.0.1"},
+          dir);
+  WriteAll(dir + "/server.ext",
+           "subjectAltName=IP:127.0.0.1\nextendedKeyUsage=serverAuth\n"
+           "basicConstraints=CA:FALSE\n");
+  RunTool(openssl, {"x509", "-req", "-in", "server.csr", "-CA", "ca.crt", "-CAkey", "ca.key",
+                    "-CAcreateserial", "-out", "server.crt", "-days", "2", "-extfile",
+                    "server.ext"},
+          dir);
+  FCaPem = ReadAll(dir + "/ca.crt");
+
+  RunTool("minisign", {"-G", "-p", "publisher.pub", "-s", "publisher.key", "-W"}, dir);
+  RunTool("minisign", {"-G", "-p", "other.pub", "-s", "other.key", "-W"}, dir);
+  FPublicKey = ReadAll(dir + "/publisher.pub").split('\n').value(1);
+  FOtherPublicKey = ReadAll(dir + "/other.pub").split('\n').value(1);
+
+  FServer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  FServer.start("python3", {QStringLiteral(QUORVANTIS_TEST_SERVER_SCRIPT), FRoot,
+                            dir + "/server.crt", dir + "/server.key"});
+  if (!FServer.waitForStarted(10000)) {
+    ADD_FAILURE() << "the test server did not start";
+    return;
+  }
+  while (!FServer.canReadLine() && FServer.waitForReadyRead(10000)) {
+  }
+  FPort = FServer.readLine().trimmed().toInt();
+  if (FPort <= 0) {
+    ADD_FAILURE() << "the test server did not report its port";
+  }
+}
+
+TUpdateTestServer::~TUpdateTestServer() {
+  FServer.kill();
+  FServer.waitForFinished(5000);
+}
+
+TUpdateSettings TUpdateTestServer::Settings(std::chrono::milliseconds limit) const {
+  TUpdateSettings settings;
+  settings.host = QStringLiteral("127.0.0.1");
+  settings.port = FPort;
+  settings.certificateAuthorities = QSslCertificate::fromData(FCaPem, QSsl::Pem);
+  settings.checkTimeLimit = limit;
+  settings.downloadStallLimit = limit;
+  settings.publicKey = FPublicKey;
+  return settings;
+}
+
+QString TUpdateTestServer::PublishedPath(const QString& name) const {
+  return FRoot + QLatin1Char('/') + QLatin1String(kUpdateFolder) + QLatin1Char('/') + name;
+}
+
+void TUpdateTestServer::Publish(const QString& name, const QByteArray& data) {
+  ASSERT_TRUE(WriteAll(PublishedPath(name), data));
+}
+
+void TUpdateTestServer::Unpublish(const QString& name) { QFile::remove(PublishedPath(name)); }
+
+void TUpdateTestServer::SetMarker(const QString& name, const QString& marker, bool on) {
+  const QString path = PublishedPath(name) + QLatin1Char('.') + marker;
+  if (on) {
+    WriteAll(path, {});
+  } else {
+    QFile::remove(path);
+  }
+}
+
+void TUpdateTestServer::Sign(const QString& name, const QByteArray& trustedComment,
+                             bool otherKey) {
+  const QString key = FDir.path() + (otherKey ? "/other.key" : "/publisher.key");
+  RunTool("minisign", {"-S", "-s", key, "-m", PublishedPath(name), "-t",
+                       QString::fromLatin1(trustedComment)});
+}
+
+void TUpdateTestServer::ClearAll() {
+  QDir folder(FRoot + QLatin1Char('/') + QLatin1String(kUpdateFolder));
+  for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden)) {
+    folder.remove(entry);
+  }
+  QFile::remove(FRoot + "/requests.log");
+}
+
+QStringList TUpdateTestServer::Requests() const {
+  return QString::fromLatin1(ReadAll(FRoot + "/requests.log")).split('\n', Qt::SkipEmptyParts);
+}
+
+int UnusedPort() {
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost, 0);
+  return probe.serverPort();
+}
+
+TWindowSet::TWindowSet(const TUpdateSettings& settings, const QString& programPath)
+    : about(new TAboutForm(&main)),
+      suggestion(new TUpdateSuggestionForm(&main)),
+      notification(new TNotificationForm(&main)),
+      service(std::make_unique<TUpdateService>(&main, about, suggestion, notification, settings,
+                                               programPath)) {
+  main.setGeometry(0, 50, 1100, 501);
+  main.show();
+  about->CompleteVersionLabel("0.13.1.0 (beta)");
+}
+
+TWindowSet::~TWindowSet() { service.reset(); }
+
+bool TWindowSet::Check() {
+  QSignalSpy finished(service.get(), &TUpdateService::checkFinished);
+  service->UpdatesCheckClick();
+  return finished.wait(15000);
+}
+
+bool TWindowSet::ClickYes() {
+  QSignalSpy finished(service.get(), &TUpdateService::updateFinished);
+  QTest::mouseClick(suggestion->AgreeButton, Qt::LeftButton);
+  if (finished.isEmpty() && !finished.wait(15000)) {
+    ADD_FAILURE() << "the update did not end";
+    return false;
+  }
+  return finished.first().first().toBool();
+}
+
+bool WaitUntil(const std::function<bool()>& condition, int milliseconds) {
+  QDeadlineTimer deadline(milliseconds);
+  while (!condition()) {
+    if (deadline.hasExpired()) {
+      return false;
+    }
+    QTest::qWait(20);
+  }
+  return true;
+}

@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+"""A small HTTPS file server on 127.0.0.1 for the update tests.
+
+Serves the files under ROOT. Beside a served file NAME, a marker file
+NAME.hang makes the server accept the request and never answer, and
+NAME.truncate makes it announce the whole length but send only half.
+Each request's path is appended to ROOT/requests.log. The chosen port is
+printed on the first line of standard output; the server ends when its
+standard input closes.
+"""
+import http.server
+import os
+import ssl
+import sys
+import threading
+
+
+def main():
+    root, cert, key = (os.path.realpath(sys.argv[1]), sys.argv[2], sys.argv[3])
+    stop = threading.Event()
+
+    class Handler(http.server.BaseHTTPRequestHandler):
+        def do_GET(self):
+            with open(os.path.join(root, "requests.log"), "a") as log:
+                log.write(self.path + "\n")
+            path = os.path.realpath(os.path.join(root, self.path.lstrip("/")))
+            if not path.startswith(root + os.sep):
+                self.send_error(403)
+                return
+            if os.path.exists(path + ".hang"):
+                stop.wait()
+                return
+            if not os.path.isfile(path):
+                self.send_error(404)
+                return
+            with open(path, "rb") as served:
+                data = served.read()
+            self.send_response(200)
+            self.send_header("Content-Type", "application/octet-stream")
+            self.send_header("Content-Length", str(len(data)))
+            self.end_headers()
+            if os.path.exists(path + ".truncate"):
+                data = data[: len(data) // 2]
+            self.wfile.write(data)
+
+        def log_message(self, *args):
+            pass
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    server.daemon_threads = True
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(cert, key)
+    server.socket = context.wrap_socket(server.socket, server_side=True)
+    print(server.server_address[1], flush=True)
+    # The test holds our standard input open; when it ends, however it
+    # ends, so does the server.
+    threading.Thread(target=lambda: (sys.stdin.read(), os._exit(0)), daemon=True).start()
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    main()
