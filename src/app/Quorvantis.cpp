@@ -8,7 +8,9 @@
 #include <QShowEvent>
 #include <ctime>
 
+#include "About.h"
 #include "BoardImage.h"
+#include "UpdateService.h"
 #include "WindowOverlay.h"
 #include "game/Arranging.h"
 
@@ -102,6 +104,8 @@ void TMainProjectForm::ConnectHandlers() {
   connect(GameButton, &QPushButton::clicked, this, &TMainProjectForm::GameButtonClick);
   connect(NewGameMenuButton, &QAction::triggered, this,
           &TMainProjectForm::NewGameMenuButtonClick);
+  connect(UpdatesCheck, &QAction::triggered, this, &TMainProjectForm::UpdatesCheckClick);
+  connect(AboutMenuButton, &QAction::triggered, this, &TMainProjectForm::AboutMenuButtonClick);
 
   // A board that changes repaints its area of the window from below.
   for (TBoardImage* board : {UserBoard, OpponentBoard}) {
@@ -118,7 +122,18 @@ void TMainProjectForm::SetClock(std::function<std::uint32_t()> clockSeconds) {
   clockSeconds_ = std::move(clockSeconds);
 }
 
-void TMainProjectForm::FormShow() {}
+void TMainProjectForm::FormShow() {
+  if (AboutForm) AboutForm->CompleteVersionLabel(AppVersion);
+  if (UpdateService) UpdateService->RemoveOldProgram();
+}
+
+void TMainProjectForm::UpdatesCheckClick() {
+  if (UpdateService) UpdateService->UpdatesCheckClick();
+}
+
+void TMainProjectForm::AboutMenuButtonClick() {
+  if (AboutForm) AboutForm->ShowFront();
+}
 
 void TMainProjectForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);

@@ -15,7 +15,9 @@ class QMenu;
 class QPushButton;
 class QShowEvent;
 class QKeyEvent;
+class TAboutForm;
 class TBoardImage;
+class TUpdateService;
 class TWindowOverlay;
 struct TBoardGeometry;
 
@@ -63,6 +65,10 @@ class TMainProjectForm final : public QMainWindow {
   QAction* UpdatesCheck = nullptr;
   QAction* AboutMenuButton = nullptr;
 
+  // Set by CreateSecondaryWindows; both live as long as the window.
+  TAboutForm* AboutForm = nullptr;
+  TUpdateService* UpdateService = nullptr;
+
   // The first showing of the window: the About dialog's version label and
   // the removal of a program file left over by an update.
   void FormShow();
@@ -79,6 +85,8 @@ class TMainProjectForm final : public QMainWindow {
   void OpponentBoardClick();
   void GameButtonClick();
   void NewGameMenuButtonClick();
+  void UpdatesCheckClick();
+  void AboutMenuButtonClick();
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -1,19 +1,16 @@
 #include "SecondaryWindows.h"
 
-namespace {
+#include "Quorvantis.h"
 
-std::unique_ptr<QDialog> HiddenDialog(const QString& title) {
-  auto dialog = std::make_unique<QDialog>();
-  dialog->setWindowTitle(title);
-  return dialog;
-}
-
-}  // namespace
-
-TSecondaryWindows CreateSecondaryWindows() {
+TSecondaryWindows CreateSecondaryWindows(TMainProjectForm& mainWindow) {
   TSecondaryWindows windows;
-  windows.AboutForm = HiddenDialog(QStringLiteral("About Quorvantis"));
-  windows.UpdateSuggestionForm = HiddenDialog(QStringLiteral("Update available"));
-  windows.NotificationForm = HiddenDialog(QStringLiteral("Quorvantis"));
+  windows.AboutForm = std::make_unique<TAboutForm>(&mainWindow);
+  windows.UpdateSuggestionForm = std::make_unique<TUpdateSuggestionForm>(&mainWindow);
+  windows.NotificationForm = std::make_unique<TNotificationForm>(&mainWindow);
+  windows.UpdateService = std::make_unique<TUpdateService>(
+      &mainWindow, windows.AboutForm.get(), windows.UpdateSuggestionForm.get(),
+      windows.NotificationForm.get());
+  mainWindow.AboutForm = windows.AboutForm.get();
+  mainWindow.UpdateService = windows.UpdateService.get();
   return windows;
 }

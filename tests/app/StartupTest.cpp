@@ -64,12 +64,14 @@ TEST_F(WindowTest, MenuShowsGameAndHelpWithTheirHiddenItemsKept) {
 }
 
 TEST(SecondaryWindows, AreCreatedHiddenWithTheirTitles) {
-  const TSecondaryWindows windows = CreateSecondaryWindows();
+  TMainProjectForm mainWindow;
+  const TSecondaryWindows windows = CreateSecondaryWindows(mainWindow);
   EXPECT_EQ(windows.AboutForm->windowTitle(), "About Quorvantis");
   EXPECT_EQ(windows.UpdateSuggestionForm->windowTitle(), "Update available");
   EXPECT_EQ(windows.NotificationForm->windowTitle(), "Quorvantis");
-  for (const QDialog* dialog :
-       {windows.AboutForm.get(), windows.UpdateSuggestionForm.get(), windows.NotificationForm.get()}) {
+  for (const QDialog* dialog : {static_cast<QDialog*>(windows.AboutForm.get()),
+                                static_cast<QDialog*>(windows.UpdateSuggestionForm.get()),
+                                static_cast<QDialog*>(windows.NotificationForm.get())}) {
     EXPECT_FALSE(dialog->isVisible());
   }
 }
