@@ -6,7 +6,7 @@
 
 namespace {
 
-QString NativeName(const QString& path) { return QFileInfo(path).fileName(); }
+QString FileName(const QString& path) { return QFileInfo(path).fileName(); }
 
 }  // namespace
 
@@ -20,7 +20,8 @@ QString OldProgramPath(const QString& programPath) {
 
 bool RemoveOldProgram(const QString& programPath) {
   const QString old = OldProgramPath(programPath);
-  if (!QFileInfo::exists(old) && !QFileInfo(old).isSymLink()) {
+  const QFileInfo info(old);
+  if (!info.exists() && !info.isSymLink()) {
     return true;
   }
   return QFile::remove(old);
@@ -29,7 +30,7 @@ bool RemoveOldProgram(const QString& programPath) {
 TSwapResult SwapInNewProgram(const QString& programPath, const QString& newFilePath) {
   const QString old = OldProgramPath(programPath);
   if (!RemoveOldProgram(programPath)) {
-    return {false, QStringLiteral("The old copy %1 could not be removed.").arg(NativeName(old))};
+    return {false, QStringLiteral("The old copy %1 could not be removed.").arg(FileName(old))};
   }
   QFile program(programPath);
   if (!program.rename(old)) {
@@ -42,7 +43,7 @@ TSwapResult SwapInNewProgram(const QString& programPath, const QString& newFileP
     if (!QFile::rename(old, programPath)) {
       return {false, QStringLiteral("The new program could not be put in place (%1), and the "
                                     "previous one is left as %2.")
-                         .arg(cause, NativeName(old))};
+                         .arg(cause, FileName(old))};
     }
     return {false, QStringLiteral("The new program could not be put in place: %1").arg(cause)};
   }
@@ -53,7 +54,7 @@ TSwapResult UndoSwap(const QString& programPath) {
   const QString old = OldProgramPath(programPath);
   if (!QFile::remove(programPath) || !QFile::rename(old, programPath)) {
     return {false,
-            QStringLiteral("The previous program is left as %1.").arg(NativeName(old))};
+            QStringLiteral("The previous program is left as %1.").arg(FileName(old))};
   }
   return {true, {}};
 }
