@@ -15,9 +15,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#ifdef __linux__
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -28,6 +30,7 @@ const QString kServedProgram = QStringLiteral("Quorvantis.txt");
 const QByteArray kOfferedLine = "Version 0.14.0.0 (beta)";
 const QByteArray kOldProgram = "#!/bin/sh\necho the installed version\n";
 
+#ifdef __linux__
 // Root passes every permission check; for the read-only folder to mean
 // anything, this thread gives up that override while the update starts.
 class TWithoutPermissionOverride {
@@ -46,6 +49,12 @@ class TWithoutPermissionOverride {
   __user_cap_data_struct FSaved[2]{};
   bool FOk = false;
 };
+#else
+class TWithoutPermissionOverride {
+ public:
+  bool Ok() const { return true; }
+};
+#endif
 
 class SelfUpdateTest : public ::testing::Test {
  protected:
