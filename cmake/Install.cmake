@@ -52,6 +52,13 @@ if(WIN32)
     set_property(SOURCE "${_packaging}/windows/quorvantis.rc" APPEND PROPERTY
       COMPILE_DEFINITIONS QUORVANTIS_MANIFEST_IN_RC)
   endif()
+  # Windows has no system Qt: the installed program needs Qt's DLLs and the
+  # platform plugin beside it, which Qt's deployment tool copies.
+  if(COMMAND qt_generate_deploy_app_script)
+    qt_generate_deploy_app_script(TARGET quorvantis OUTPUT_SCRIPT _quorvantis_deploy
+      NO_UNSUPPORTED_PLATFORM_ERROR)
+    install(SCRIPT "${_quorvantis_deploy}")
+  endif()
 elseif(UNIX AND NOT APPLE)
   configure_file("${_packaging}/linux/${QUORVANTIS_APP_ID}.metainfo.xml.in"
     "${PROJECT_BINARY_DIR}/packaging/${QUORVANTIS_APP_ID}.metainfo.xml" @ONLY)
