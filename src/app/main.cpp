@@ -6,6 +6,8 @@
 int main(int argc, char* argv[]) {
   TApplication application(argc, argv);
   TApplication::setWindowIcon(AnchorIcon());
+  // Lets the desktop match the window to the installed entry and its icon.
+  TApplication::setDesktopFileName(QStringLiteral("example.quorvantis.Quorvantis"));
   return RunGuarded(
       [&application] {
         TMainProjectForm MainProjectForm;

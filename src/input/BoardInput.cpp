@@ -27,10 +27,11 @@ void TMainProjectForm::OpponentBoardMouseDown(int x, int y) { PickFromDock(state
 void TMainProjectForm::OpponentBoardMouseUp(int x, int y) {
   const TDropResult drop = DropShip(state_, Geometry(), x, y);
   if (drop == TDropResult::None) return;
-  if (drop == TDropResult::Refused) {
-    Repaint();
-    DrawDock();
-  }
+  // The drag has ended, so nothing of it may stay on the window's canvas: a
+  // ship placed in the last column or row had drawn its far outline over the
+  // gap or below the board, where no board repaint would reach it.
+  Repaint();
+  if (drop == TDropResult::Refused) DrawDock();
   ShowGameButton();
   DrawBoard(UserBoard->Canvas(), state_.FUserGrid, state_.FCellSize);
 }

@@ -127,3 +127,15 @@ TEST_F(WindowTest, ButtonAppearsAfterTheTenthShipAndSpaceNeverPressesIt) {
   Release(OnDockShip(2));
   EXPECT_FALSE(form->GameButton->isVisible());
 }
+
+TEST_F(WindowTest, PlacedShipInTheLastColumnLeavesNothingOverTheGap) {
+  ClickGameButton();
+  Press(OnDockShip(1));
+  Move(OnUserCell(9, 3));
+  // The snapped cell's far outline lies one pixel right of the board.
+  const QPoint gap = At(form->UserBoard, form->UserBoard->width(), 3 * 40 + 20);
+  EXPECT_EQ(OverlayAt(gap), qRgb(0, 0, 0));
+  Release(OnUserCell(9, 3));
+  EXPECT_EQ(form->State().FUserGrid.At(9, 3), ccShip);
+  EXPECT_EQ(qAlpha(OverlayAt(gap)), 0) << "the outline over the gap is wiped with the drop";
+}
