@@ -20,14 +20,6 @@ bool InArea(const TPickArea& area, int x, int y) {
   return x >= area.xFrom && x <= area.xTo && y >= area.yFrom && y <= area.yTo;
 }
 
-void UpdateButtonVisibility(TGameState& state) {
-  bool allPlaced = true;
-  for (std::int32_t left : state.FShipsLeft) {
-    if (left != 0) allPlaced = false;
-  }
-  state.GameButton.visible = allPlaced;
-}
-
 }  // namespace
 
 bool PixelToCell(float cellSize, int px, int py, int& cx, int& cy) {
@@ -70,11 +62,9 @@ bool LiftShip(TGameState& state, int x, int y) {
 
   grid.At(cx, cy) = ccUserWater;
   state.FShipSize = 1;
-  constexpr int kStepX[4] = {1, -1, 0, 0};
-  constexpr int kStepY[4] = {0, 0, 1, -1};
   for (int d = 0; d < 4; ++d) {
-    for (int px = cx + kStepX[d], py = cy + kStepY[d]; OnBoard(px, py) && grid.At(px, py) == ccShip;
-         px += kStepX[d], py += kStepY[d]) {
+    for (int px = cx + kWalkStepX[d], py = cy + kWalkStepY[d];
+         OnBoard(px, py) && grid.At(px, py) == ccShip; px += kWalkStepX[d], py += kWalkStepY[d]) {
       grid.At(px, py) = ccUserWater;
       ++state.FShipSize;
       state.FDragOrientation = d < 2 ? 0 : 1;
@@ -127,7 +117,7 @@ TDropResult DropShip(TGameState& state, const TBoardGeometry& geometry, int x, i
     ++state.FShipsLeft[static_cast<std::size_t>(length - 1)];
   }
   state.FDragOrientation = 0;
-  UpdateButtonVisibility(state);
+  state.GameButton.visible = AllZero(state.FShipsLeft);
   return placed ? TDropResult::Placed : TDropResult::Refused;
 }
 

@@ -2,10 +2,6 @@
 
 namespace {
 
-// Walk directions in the order the rules take them: +x, -x, +y, -y.
-constexpr int kStepX[4] = {1, -1, 0, 0};
-constexpr int kStepY[4] = {0, 0, 1, -1};
-
 bool IsShipCell(TCellCode code, TCellCode water, int floor) { return code != water && code > floor; }
 
 }  // namespace
@@ -35,9 +31,9 @@ bool CheckSunk(TGameState& state, TGrid& grid, int x, int y, TCellCode water, TC
   state.FShipSize = 0;
   bool sunk = true;
   for (int d = 0; d < 4; ++d) {
-    for (int cx = x + kStepX[d], cy = y + kStepY[d];
+    for (int cx = x + kWalkStepX[d], cy = y + kWalkStepY[d];
          OnBoard(cx, cy) && IsShipCell(grid.At(cx, cy), water, floor);
-         cx += kStepX[d], cy += kStepY[d]) {
+         cx += kWalkStepX[d], cy += kWalkStepY[d]) {
       if (grid.At(cx, cy) == intact) sunk = false;
     }
   }
@@ -49,7 +45,7 @@ bool CheckSunk(TGameState& state, TGrid& grid, int x, int y, TCellCode water, TC
   // pass the shot cell four times and so count the length + 3.
   for (int d = 0; d < 4; ++d) {
     for (int cx = x, cy = y; OnBoard(cx, cy) && IsShipCell(grid.At(cx, cy), water, floor);
-         cx += kStepX[d], cy += kStepY[d]) {
+         cx += kWalkStepX[d], cy += kWalkStepY[d]) {
       for (int i = cx - 1; i <= cx + 1; ++i) {
         for (int j = cy - 1; j <= cy + 1; ++j) {
           if (!OnBoard(i, j)) continue;

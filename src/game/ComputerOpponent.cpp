@@ -43,6 +43,14 @@ int SearchSpacing(const TGameState& state) {
   return 1;
 }
 
+// The stripe draws by spacing: y = x + phase + spacing * draw(tRange) - offset
+// reaches every stripe cell of the board from exactly one pair (x, t).
+struct TStripeDraw {
+  int tRange;
+  int offset;
+};
+constexpr TStripeDraw kStripeDraw[5] = {{0, 0}, {0, 0}, {10, 10}, {8, 12}, {6, 12}};
+
 bool StripeHasUnshotCell(const TGrid& grid, int spacing, int phase) {
   for (int x = 0; x < kBoardCells; ++x) {
     for (int y = 0; y < kBoardCells; ++y) {
@@ -50,15 +58,6 @@ bool StripeHasUnshotCell(const TGrid& grid, int spacing, int phase) {
     }
   }
   return false;
-}
-
-// Resolves a shot of the computer that was already accepted as unshot.
-TAiShot ResolveMissOrHit(TGameState& state, int x, int y) {
-  if (state.FUserGrid.At(x, y) == ccUserWater) {
-    state.FUserGrid.At(x, y) = ccMiss;
-    return TAiShot::Miss;
-  }
-  return TAiShot::Hit;
 }
 
 bool FinishingCandidateExists(const TGameState& state) {
@@ -104,25 +103,17 @@ TAiShot SearchShot(TGameState& state, TRandomSource& random) {
   const int spacing = SearchSpacing(state);
   int x = 0;
   int y = 0;
-  if (spacing > 1) {
-    if (state.FAiPhase == -1) state.FAiPhase = Draw(random, spacing);
-  }
+  if (spacing > 1 && state.FAiPhase == -1) state.FAiPhase = Draw(random, spacing);
   // The stripes of a phase always hold an intact cell while the fleet
   // counters match the board; should they ever not, any unshot cell will do,
   // so that the turn still ends.
   const bool stripes = spacing > 1 && StripeHasUnshotCell(grid, spacing, state.FAiPhase);
+  const TStripeDraw& stripe = kStripeDraw[spacing];
   for (;;) {
-    if (stripes && spacing == 4) {
-      x = Draw(random, 10);
-      y = x + state.FAiPhase + 4 * Draw(random, 6) - 12;
-    } else if (stripes && spacing == 3) {
-      x = Draw(random, 10);
-      y = x + state.FAiPhase + 3 * Draw(random, 8) - 12;
-    } else if (stripes && spacing == 2) {
-      x = Draw(random, 10);
-      y = x + state.FAiPhase + 2 * Draw(random, 10) - 10;
+    x = Draw(random, 10);
+    if (stripes) {
+      y = x + state.FAiPhase + spacing * Draw(random, stripe.tRange) - stripe.offset;
     } else {
-      x = Draw(random, 10);
       y = Draw(random, 10);
     }
     if (y >= 0 && y <= 9 && IsUnshot(grid.At(x, y))) break;
@@ -141,7 +132,8 @@ TAiShot SearchShot(TGameState& state, TRandomSource& random) {
     }
     return TAiShot::Hit;
   }
-  return ResolveMissOrHit(state, x, y);
+  grid.At(x, y) = ccMiss;
+  return TAiShot::Miss;
 }
 
 TAiShot FinishingShot(TGameState& state, TGrid& grid, TRandomSource& random) {
@@ -173,7 +165,7 @@ TAiShot FinishingShot(TGameState& state, TGrid& grid, TRandomSource& random) {
     state.FAiSearching = CheckSunk(state, grid, x, y, ccUserWater, ccShip, 0);
     return TAiShot::Hit;
   }
-  if (grid.At(x, y) == ccUserWater) grid.At(x, y) = ccMiss;
+  grid.At(x, y) = ccMiss;
   return TAiShot::Miss;
 }
 

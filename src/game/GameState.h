@@ -47,5 +47,14 @@ struct TGameState {
 
 inline constexpr std::array<std::int32_t, 4> kFullFleet{4, 3, 2, 1};
 
+// Whether every counter is 0: the whole fleet has left the dock (while
+// arranging) or been sunk (in the battle).
+constexpr bool AllZero(const std::array<std::int32_t, 4>& shipsLeft) {
+  for (std::int32_t left : shipsLeft) {
+    if (left != 0) return false;
+  }
+  return true;
+}
+
 // The first values, as the main window's create handler sets them.
 void FormCreate(TGameState& state);

@@ -22,6 +22,11 @@ constexpr bool OnBoard(int x, int y) {
   return x >= 0 && x < kBoardCells && y >= 0 && y < kBoardCells;
 }
 
+// The four walks along a ship, in the order the rules take them: +x, -x,
+// +y, -y.
+inline constexpr int kWalkStepX[4] = {1, -1, 0, 0};
+inline constexpr int kWalkStepY[4] = {0, 0, 1, -1};
+
 // One board; the ten cells of a column are consecutive: (x, y) is x * 10 + y.
 struct TGrid {
   std::array<TCellCode, kBoardCells * kBoardCells> cells{};

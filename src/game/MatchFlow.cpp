@@ -6,14 +6,6 @@
 
 namespace {
 
-bool FleetComplete(const TGameState& state) {
-  if (state.FDragging) return false;
-  for (std::int32_t left : state.FShipsLeft) {
-    if (left != 0) return false;
-  }
-  return true;
-}
-
 // The target cell under the last aim position; false when it lies off the
 // board or the cell size is 0.
 bool TargetCell(const TGameState& state, int& tx, int& ty) {
@@ -48,7 +40,7 @@ TGameButtonAction GameButtonClick(TGameState& state, TRandomSource& random,
   if (state.FArranging) {
     // The computer's search relies on the fleet counters matching the ships
     // on the board, so the battle needs the whole fleet placed.
-    if (!FleetComplete(state)) return TGameButtonAction::None;
+    if (state.FDragging || !AllZero(state.FShipsLeft)) return TGameButtonAction::None;
     random.Seed(clockSeconds);
     PlaceComputerFleet(state, random);
     state.FArranging = false;
