@@ -35,10 +35,7 @@ QString TAboutForm::DefaultWebsiteHost() { return QStringLiteral(QUORVANTIS_WEBS
 TAboutForm::TAboutForm(QWidget* mainWindow, const QString& websiteHost)
     : TDialogFrame(mainWindow, 500, 195, QStringLiteral("About Quorvantis")),
       FWebsiteHost(websiteHost) {
-  OKButton = new QPushButton(QStringLiteral("OK"), this);
-  OKButton->setGeometry(392, 149, 100, 38);
-  OKButton->setAutoDefault(true);
-  OKButton->setDefault(true);
+  OKButton = AddButton(QStringLiteral("OK"), QRect(392, 149, 100, 38), true);
   connect(OKButton, &QPushButton::clicked, this, &TAboutForm::OKButtonClick);
 
   LogoImage = new QLabel(this);

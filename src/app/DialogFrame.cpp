@@ -1,6 +1,7 @@
 #include "DialogFrame.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -29,6 +30,14 @@ TDialogFrame::TDialogFrame(QWidget* mainWindow, int clientWidth, int clientHeigh
   setAutoFillBackground(true);
   setModal(false);
   setSizeGripEnabled(false);
+}
+
+QPushButton* TDialogFrame::AddButton(const QString& text, const QRect& geometry, bool isDefault) {
+  auto* button = new QPushButton(text, this);
+  button->setGeometry(geometry);
+  button->setAutoDefault(true);
+  button->setDefault(isDefault);
+  return button;
 }
 
 void TDialogFrame::ShowFront() {

@@ -4,6 +4,7 @@
 #include <QFont>
 
 class QKeyEvent;
+class QPushButton;
 
 // Common behaviour of the game's small secondary windows: a fixed dialog
 // border with only a close button, a fixed client size, the dialog font,
@@ -21,6 +22,10 @@ class TDialogFrame : public QDialog {
   void setVisible(bool visible) override;
 
  protected:
+  // Enter presses the button while it has the focus; a default button is
+  // pressed by Enter wherever the focus is.
+  QPushButton* AddButton(const QString& text, const QRect& geometry, bool isDefault = false);
+
   void keyPressEvent(QKeyEvent* event) override;
 
  private:

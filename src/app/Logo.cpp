@@ -1,7 +1,11 @@
 #include "Logo.h"
 
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +38,36 @@ void DrawAnchor(QPainter& painter) {
   painter.drawEllipse(QPointF(68, 30), 4.5, 4.5);
 }
 
+// Draws each size the first time it is asked for. The platforms without
+// window icons never ask, so the icon costs nothing at start-up there; every
+// window shares the one engine, so no size is drawn twice.
+class TAnchorIconEngine : public QIconEngine {
+ public:
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = std::min(size.width(), size.height());
+    QPixmap& drawn = FDrawn[side];
+    if (drawn.isNull() && side > 0) {
+      drawn = QPixmap::fromImage(AnchorLogo(side));
+    }
+    return drawn;
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const QPixmap drawn = pixmap(rect.size(), mode, state);
+    painter->drawPixmap(rect.x() + (rect.width() - drawn.width()) / 2,
+                        rect.y() + (rect.height() - drawn.height()) / 2, drawn);
+  }
+
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    return {{16, 16}, {32, 32}, {64, 64}, {96, 96}, {128, 128}, {256, 256}};
+  }
+
+  QIconEngine* clone() const override { return new TAnchorIconEngine(*this); }
+
+ private:
+  QHash<int, QPixmap> FDrawn;
+};
+
 }  // namespace
 
 QImage AnchorLogo(int side) {
@@ -45,10 +79,4 @@ QImage AnchorLogo(int side) {
   return image;
 }
 
-QIcon AnchorIcon() {
-  QIcon icon;
-  for (int side : {16, 32, 64, 96, 128, 256}) {
-    icon.addPixmap(QPixmap::fromImage(AnchorLogo(side)));
-  }
-  return icon;
-}
+QIcon AnchorIcon() { return QIcon(new TAnchorIconEngine); }

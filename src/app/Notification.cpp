@@ -13,10 +13,7 @@ constexpr int kLabelMinWidth = 340;
 
 TNotificationForm::TNotificationForm(QWidget* mainWindow)
     : TDialogFrame(mainWindow, 355, 115, QStringLiteral("Quorvantis")) {
-  AgreeButton = new QPushButton(QStringLiteral("OK"), this);
-  AgreeButton->setGeometry(250, 80, 100, 30);
-  AgreeButton->setAutoDefault(true);
-  AgreeButton->setDefault(true);
+  AgreeButton = AddButton(QStringLiteral("OK"), QRect(250, 80, 100, 30), true);
   connect(AgreeButton, &QPushButton::clicked, this, &TNotificationForm::AgreeButtonClick);
 
   NotificationTextLabel = new QLabel(this);
@@ -32,8 +29,9 @@ void TNotificationForm::ShowMessage(const QString& title, const QString& text) {
   setWindowTitle(title);
   NotificationTextLabel->setText(text);
   // A longer message widens the label to the right; its left edge stays put.
-  const int width = std::max(kLabelMinWidth, NotificationTextLabel->sizeHint().width());
-  NotificationTextLabel->setGeometry(10, 20, width, NotificationTextLabel->sizeHint().height());
+  const QSize wanted = NotificationTextLabel->sizeHint();
+  NotificationTextLabel->setGeometry(10, 20, std::max(kLabelMinWidth, wanted.width()),
+                                     wanted.height());
   ShowFront();
 }
 

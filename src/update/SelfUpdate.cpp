@@ -29,10 +29,12 @@ TSelfUpdate::TSelfUpdate(TUpdateClient* client, QString programPath, QByteArray 
 TSelfUpdate::~TSelfUpdate() { delete FProgress.data(); }
 
 void TSelfUpdate::Start() {
-  if (!ParsePublicKey(FClient->Settings().publicKey)) {
+  const auto key = ParsePublicKey(FClient->Settings().publicKey);
+  if (!key) {
     Finish(false, QStringLiteral("This build has no key to verify updates with."));
     return;
   }
+  FPublicKey = *key;
   const QFileInfo program(FProgramPath);
   FDownload = std::make_unique<QTemporaryFile>(program.absolutePath() + QStringLiteral("/.") +
                                                program.fileName() +
@@ -96,9 +98,8 @@ void TSelfUpdate::Install() {
                       .arg(FDownload->errorString()));
     return;
   }
-  const auto key = ParsePublicKey(FClient->Settings().publicKey);
   const SignatureCheck check =
-      VerifyDetached(*FDownload, FSignatureText, *key, ExpectedTrustedComment(FOfferedLine));
+      VerifyDetached(*FDownload, FSignatureText, FPublicKey, ExpectedTrustedComment(FOfferedLine));
   if (check != SignatureCheck::Valid) {
     Finish(false, DescribeSignatureCheck(check));
     return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Signature.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
@@ -43,7 +45,7 @@ class TSelfUpdate : public QObject {
   QString FProgramPath;
   QByteArray FOfferedLine;
   QWidget* FDialogParent;
-  QByteArray FPublicKey;
+  TMinisignPublicKey FPublicKey;
   QByteArray FSignatureText;
   std::unique_ptr<QTemporaryFile> FDownload;
   QString FDownloadedPath;

@@ -24,20 +24,13 @@ void SetWideningText(QLabel* label, const QString& text) {
   label->setGeometry(kLabelLeft, label->y(), width, label->height());
 }
 
-QPushButton* DialogButton(QWidget* parent, const QString& text, int left) {
-  auto* button = new QPushButton(text, parent);
-  button->setGeometry(left, 150, 150, 40);
-  button->setAutoDefault(true);
-  return button;
-}
-
 }  // namespace
 
 TUpdateSuggestionForm::TUpdateSuggestionForm(QWidget* mainWindow)
     : TDialogFrame(mainWindow, 450, 200, QStringLiteral("Update available")) {
   // Created in tab order: "Yes" takes the focus at the first activation.
-  AgreeButton = DialogButton(this, QStringLiteral("Yes"), 20);
-  DisagreeButton = DialogButton(this, QStringLiteral("No"), 280);
+  AgreeButton = AddButton(QStringLiteral("Yes"), QRect(20, 150, 150, 40));
+  DisagreeButton = AddButton(QStringLiteral("No"), QRect(280, 150, 150, 40));
   setTabOrder(AgreeButton, DisagreeButton);
   connect(AgreeButton, &QPushButton::clicked, this, &TUpdateSuggestionForm::AgreeButtonClick);
   connect(DisagreeButton, &QPushButton::clicked, this,
