@@ -229,19 +229,12 @@ TEST(Canvas, StampedTextMatchesDirectDrawing) {
 TEST(Canvas, ClearTransparentWipesOwnAndForeignDrawing) {
   QImage overlay = MakeOverlayImage(300, 200);
   TCanvas canvas(&overlay);
-  auto opaque = [&] {
-    int n = 0;
-    for (int y = 0; y < overlay.height(); ++y) {
-      for (int x = 0; x < overlay.width(); ++x) n += qAlpha(overlay.pixel(x, y)) != 0 ? 1 : 0;
-    }
-    return n;
-  };
   canvas.brushColor = clGray;
   canvas.Rectangle(10, 10, 50, 50);
   canvas.TextOut(100, 100, QStringLiteral("x"));
-  EXPECT_GT(opaque(), 1600);
+  EXPECT_GT(OpaqueCount(overlay), 1600);
   canvas.ClearTransparent();
-  EXPECT_EQ(opaque(), 0);
+  EXPECT_EQ(OpaqueCount(overlay), 0);
 
   canvas.Rectangle(10, 10, 50, 50);
   {
@@ -250,19 +243,19 @@ TEST(Canvas, ClearTransparentWipesOwnAndForeignDrawing) {
   }
   canvas.Rectangle(60, 10, 70, 20);
   canvas.ClearTransparent();
-  EXPECT_EQ(opaque(), 0);
+  EXPECT_EQ(OpaqueCount(overlay), 0);
 
   canvas.Rectangle(10, 10, 50, 50);
   canvas.ClearTransparentBox(0, 0, 30, 200);
   EXPECT_EQ(qAlpha(overlay.pixel(29, 20)), 0);
   EXPECT_EQ(PixelColor(overlay, 30, 20), clGray);
   canvas.ClearTransparent();
-  EXPECT_EQ(opaque(), 0);
+  EXPECT_EQ(OpaqueCount(overlay), 0);
 
   overlay = MakeOverlayImage(300, 200);
   overlay.fill(Qt::red);
   canvas.ClearTransparent();
-  EXPECT_EQ(opaque(), 0);
+  EXPECT_EQ(OpaqueCount(overlay), 0);
 }
 
 }  // namespace

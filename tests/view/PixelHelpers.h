@@ -41,3 +41,12 @@ inline int CountPixels(const QImage& image, TColor color) {
   }
   return n;
 }
+
+// The pixels that are not fully transparent.
+inline int OpaqueCount(const QImage& image) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) n += qAlpha(image.pixel(x, y)) != 0 ? 1 : 0;
+  }
+  return n;
+}

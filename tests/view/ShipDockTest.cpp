@@ -29,14 +29,6 @@ void ExpectShipCell(const QImage& image, int x1, int y1, int x2, int y2) {
   EXPECT_EQ(PixelColor(image, x2 - 2, y2 - 2), clGray);
 }
 
-int OpaqueCount(const QImage& image) {
-  int n = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) n += qAlpha(image.pixel(x, y)) != 0 ? 1 : 0;
-  }
-  return n;
-}
-
 TEST(IntToText, FormatsLikePercentI) {
   EXPECT_EQ(IntToText(4), QStringLiteral("4"));
   EXPECT_EQ(IntToText(0), QStringLiteral("0"));
