@@ -5,24 +5,13 @@ include(GNUInstallDirs)
 set(QUORVANTIS_APP_ID "example.quorvantis.Quorvantis")
 set(_packaging "${PROJECT_SOURCE_DIR}/packaging")
 
-# The Windows version record and manifest carry the version as literal text,
-# because resource compilers differ in how they take it from outside; a
-# release that bumps the project's version without them fails here.
-string(REPLACE "." "," _version_commas "${PROJECT_VERSION}")
-file(READ "${_packaging}/windows/quorvantis.rc" _rc)
-file(READ "${_packaging}/windows/quorvantis.manifest" _manifest)
-foreach(_expected IN ITEMS
-    "FILEVERSION ${_version_commas}" "PRODUCTVERSION ${_version_commas}"
-    "\"FileVersion\", \"${PROJECT_VERSION}\"" "\"ProductVersion\", \"${PROJECT_VERSION}\"")
-  string(FIND "${_rc}" "${_expected}" _at)
-  if(_at EQUAL -1)
-    message(FATAL_ERROR "packaging/windows/quorvantis.rc lacks: ${_expected}")
-  endif()
-endforeach()
-string(FIND "${_manifest}" "name=\"Quorvantis\" version=\"${PROJECT_VERSION}\"" _at)
-if(_at EQUAL -1)
-  message(FATAL_ERROR "packaging/windows/quorvantis.manifest does not carry version ${PROJECT_VERSION}")
-endif()
+# The Windows version record and manifest take the version from the project.
+# The resource compiler finds the icon beside the templates and the manifest
+# beside the generated record.
+set(_windows_out "${PROJECT_BINARY_DIR}/packaging/windows")
+configure_file("${_packaging}/windows/quorvantis.rc.in" "${_windows_out}/quorvantis.rc" @ONLY)
+configure_file("${_packaging}/windows/quorvantis.manifest.in" "${_windows_out}/quorvantis.manifest"
+  @ONLY)
 
 # The icons are committed, rendered by this tool from the anchor drawing the
 # dialogs use; the test fails when the drawing changes and they were not
@@ -43,13 +32,13 @@ install(TARGETS quorvantis RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 if(WIN32)
   set_target_properties(quorvantis PROPERTIES WIN32_EXECUTABLE ON)
-  target_sources(quorvantis PRIVATE "${_packaging}/windows/quorvantis.rc")
-  set_property(SOURCE "${_packaging}/windows/quorvantis.rc" APPEND PROPERTY
-    INCLUDE_DIRECTORIES "${_packaging}/windows")
+  target_sources(quorvantis PRIVATE "${_windows_out}/quorvantis.rc")
+  set_property(SOURCE "${_windows_out}/quorvantis.rc" APPEND PROPERTY
+    INCLUDE_DIRECTORIES "${_packaging}/windows" "${_windows_out}")
   if(MSVC)
-    target_sources(quorvantis PRIVATE "${_packaging}/windows/quorvantis.manifest")
+    target_sources(quorvantis PRIVATE "${_windows_out}/quorvantis.manifest")
   else()
-    set_property(SOURCE "${_packaging}/windows/quorvantis.rc" APPEND PROPERTY
+    set_property(SOURCE "${_windows_out}/quorvantis.rc" APPEND PROPERTY
       COMPILE_DEFINITIONS QUORVANTIS_MANIFEST_IN_RC)
   endif()
   # Windows has no system Qt: the installed program needs Qt's DLLs and the

@@ -14,8 +14,6 @@
 #include "WindowOverlay.h"
 #include "game/Arranging.h"
 
-const char* const AppVersion = "0.13.1.0 (beta)";
-
 namespace {
 
 constexpr int kClientWidth = 1100;
