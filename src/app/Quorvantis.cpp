@@ -27,6 +27,14 @@ QFont DesignFont(int pixelHeight) {
   return font;
 }
 
+// The window's layout gives the menu bar its height for the window's width,
+// which counts the style's gap below the bar; the bar's size hint leaves that
+// gap out (one pixel under the Windows style).
+int MenuBarHeight(const QMenuBar* bar, int windowWidth) {
+  const int height = bar->heightForWidth(windowWidth);
+  return height >= 0 ? height : bar->sizeHint().height();
+}
+
 std::uint32_t ClockSeconds() { return static_cast<std::uint32_t>(std::time(nullptr)); }
 
 }  // namespace
@@ -45,7 +53,7 @@ TMainProjectForm::TMainProjectForm(QWidget* parent)
   ConnectHandlers();
 
   ClientArea()->resize(kClientWidth, kClientHeight);
-  resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+  resize(kClientWidth, kClientHeight + MenuBarHeight(menuBar(), kClientWidth));
   move(0, 50);
 
   FormCreate(state_);

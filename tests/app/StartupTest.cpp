@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 #include <QTimer>
 #include <stdexcept>
 
@@ -39,6 +40,23 @@ TEST_F(WindowTest, StartsWithDesignWindowAndTwoWhiteBoards) {
   water.Fill(ccWater);
   EXPECT_EQ(form->UserBoard->Bitmap(), PlainBoard(water));
   EXPECT_EQ(form->OpponentBoard->Bitmap(), PlainBoard(water));
+}
+
+// Styles differ in the gap they leave below the menu bar (the Windows style
+// leaves one pixel); the client area keeps its design size under each.
+TEST(MainWindowSize, ClientAreaIsTheDesignSizeUnderEachStyle) {
+  const QString previous = QApplication::style()->name();
+  for (const char* name : {"windows", "fusion"}) {
+    SCOPED_TRACE(name);
+    QApplication::setStyle(QString::fromLatin1(name));
+    ASSERT_EQ(QApplication::style()->name(), QString::fromLatin1(name));
+    TMainProjectForm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.ClientArea()->size(), QSize(1100, 501));
+    EXPECT_EQ(form.ClientArea()->y(), form.menuBar()->geometry().bottom() + 1);
+  }
+  QApplication::setStyle(previous);
 }
 
 TEST_F(WindowTest, MenuShowsGameAndHelpWithTheirHiddenItemsKept) {
