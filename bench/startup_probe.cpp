@@ -1,5 +1,5 @@
 #include "FirstPaintReport.h"
-#include "app/Logo.h"
+#include "dialogs/Logo.h"
 #include "app/Quorvantis.h"
 #include "app/SecondaryWindows.h"
 #include "app/StartupGuard.h"

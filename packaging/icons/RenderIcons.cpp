@@ -18,7 +18,7 @@
 #include <cstring>
 #include <vector>
 
-#include "Logo.h"
+#include "dialogs/Logo.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "About.h"
+#include "app/About.h"
 
-#include "Logo.h"
+#include "dialogs/Logo.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>
@@ -14,6 +14,7 @@
 namespace {
 
 QLabel* PlaceLabel(QLabel* label, int left, int top, int fontHeight, bool bold = false) {
+  label->setTextFormat(Qt::PlainText);
   label->setFont(DialogFont(fontHeight, bold));
   label->setForegroundRole(QPalette::WindowText);
   label->move(left, top);
@@ -34,11 +35,12 @@ QString TAboutForm::DefaultWebsiteHost() { return QStringLiteral(QUORVANTIS_WEBS
 
 TAboutForm::TAboutForm(QWidget* mainWindow, const QString& websiteHost)
     : TDialogFrame(mainWindow, 500, 195, QStringLiteral("About Quorvantis")),
-      FWebsiteHost(websiteHost) {
+      websiteHost_(websiteHost) {
   OKButton = AddButton(QStringLiteral("OK"), QRect(392, 149, 100, 38), true);
   connect(OKButton, &QPushButton::clicked, this, &TAboutForm::OKButtonClick);
 
   LogoImage = new QLabel(this);
+  LogoImage->setTextFormat(Qt::PlainText);
   LogoImage->setGeometry(1, 8, 105, 105);
   LogoImage->setPixmap(QPixmap::fromImage(AnchorLogo(105)));
 
@@ -52,7 +54,7 @@ TAboutForm::TAboutForm(QWidget* mainWindow, const QString& websiteHost)
   NoticeLabel = PlaceLabel(
       new QLabel(QStringLiteral("\u00A9 Brinewick Harbour Games. All rights reserved."), this), 8,
       156, 15);
-  WebsiteLabel = new TLinkLabel(FWebsiteHost, this);
+  WebsiteLabel = new TLinkLabel(websiteHost_, this);
   PlaceLabel(WebsiteLabel, 8, 173, 12, true);
   WebsiteLabel->setCursor(Qt::PointingHandCursor);
   connect(WebsiteLabel, &TLinkLabel::clicked, this, &TAboutForm::WebsiteLabelClick);
@@ -70,5 +72,5 @@ void TAboutForm::OKButtonClick() { close(); }
 void TAboutForm::WebsiteLabelClick() {
   // openUrl hands the address to the desktop's browser and returns at once;
   // whether a browser opened is not something the game can act on.
-  QDesktopServices::openUrl(QUrl(QStringLiteral("http://") + FWebsiteHost));
+  QDesktopServices::openUrl(QUrl(QStringLiteral("http://") + websiteHost_));
 }

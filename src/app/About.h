@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DialogFrame.h"
+#include "dialogs/DialogFrame.h"
 
 #include <QLabel>
 
@@ -47,5 +47,5 @@ class TAboutForm : public TDialogFrame {
   void WebsiteLabelClick();
 
  private:
-  QString FWebsiteHost;
+  QString websiteHost_;
 };

@@ -1,4 +1,4 @@
-#include "Notification.h"
+#include "app/Notification.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -7,19 +7,33 @@
 
 namespace {
 
+constexpr int kLabelLeft = 10;
+constexpr int kLabelTop = 20;
 constexpr int kLabelMinWidth = 340;
+constexpr int kLabelHeight = 25;
+// Wider lines are hard to read; longer messages wrap at this width.
+constexpr int kLabelMaxWidth = 560;
+constexpr int kDialogWidth = 355;
+constexpr int kDialogHeight = 115;
+constexpr QSize kButtonSize(100, 30);
+// The button keeps its distance to the dialog's lower right corner.
+constexpr int kButtonRightMargin = kDialogWidth - 250 - 100;
+constexpr int kButtonBottomMargin = kDialogHeight - 80 - 30;
 
 }  // namespace
 
 TNotificationForm::TNotificationForm(QWidget* mainWindow)
-    : TDialogFrame(mainWindow, 355, 115, QStringLiteral("Quorvantis")) {
+    : TDialogFrame(mainWindow, kDialogWidth, kDialogHeight, QStringLiteral("Quorvantis")) {
   AgreeButton = AddButton(QStringLiteral("OK"), QRect(250, 80, 100, 30), true);
   connect(AgreeButton, &QPushButton::clicked, this, &TNotificationForm::AgreeButtonClick);
 
   NotificationTextLabel = new QLabel(this);
+  // Messages carry text from outside (a server's version line, a system's
+  // error text), which is never read as markup.
+  NotificationTextLabel->setTextFormat(Qt::PlainText);
   NotificationTextLabel->setFont(DialogFont(21));
   NotificationTextLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  NotificationTextLabel->setGeometry(10, 20, kLabelMinWidth, 25);
+  NotificationTextLabel->setGeometry(kLabelLeft, kLabelTop, kLabelMinWidth, kLabelHeight);
   NotificationTextLabel->setText(QStringLiteral("Notification text"));
 
   AgreeButton->setFocus();
@@ -28,11 +42,29 @@ TNotificationForm::TNotificationForm(QWidget* mainWindow)
 void TNotificationForm::ShowMessage(const QString& title, const QString& text) {
   setWindowTitle(title);
   NotificationTextLabel->setText(text);
-  // A longer message widens the label to the right; its left edge stays put.
-  const QSize wanted = NotificationTextLabel->sizeHint();
-  NotificationTextLabel->setGeometry(10, 20, std::max(kLabelMinWidth, wanted.width()),
-                                     wanted.height());
+  FitToMessage();
   ShowFront();
+}
+
+void TNotificationForm::FitToMessage() {
+  QLabel* label = NotificationTextLabel;
+  label->setWordWrap(false);
+  QSize wanted = label->sizeHint();
+  if (wanted.width() > kLabelMaxWidth) {
+    label->setWordWrap(true);
+    wanted = QSize(kLabelMaxWidth, label->heightForWidth(kLabelMaxWidth));
+  }
+  const int labelWidth = std::max(kLabelMinWidth, wanted.width());
+  label->setGeometry(kLabelLeft, kLabelTop, labelWidth, wanted.height());
+
+  const int width = std::max(kDialogWidth, kLabelLeft + labelWidth + (kDialogWidth - kLabelLeft -
+                                                                      kLabelMinWidth));
+  const int height =
+      std::max(kDialogHeight, kLabelTop + wanted.height() + (kDialogHeight - kLabelTop - kLabelHeight));
+  setFixedSize(width, height);
+  AgreeButton->setGeometry(QRect(QPoint(width - kButtonRightMargin - kButtonSize.width(),
+                                        height - kButtonBottomMargin - kButtonSize.height()),
+                                 kButtonSize));
 }
 
 void TNotificationForm::AgreeButtonClick() { close(); }

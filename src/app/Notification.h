@@ -1,11 +1,15 @@
 #pragma once
 
-#include "DialogFrame.h"
+#include "dialogs/DialogFrame.h"
 
 class QLabel;
 class QPushButton;
 
 // A one-message box: its user sets the title and the text, then shows it.
+// At 355 x 115 for a message that fits one line of the label's least width;
+// a longer one widens the label to the right, and past a readable width the
+// message wraps onto more lines. The dialog grows with its label, so every
+// message is seen whole.
 class TNotificationForm : public TDialogFrame {
   Q_OBJECT
 
@@ -20,4 +24,7 @@ class TNotificationForm : public TDialogFrame {
 
  public slots:
   void AgreeButtonClick();
+
+ private:
+  void FitToMessage();
 };

@@ -8,9 +8,9 @@
 #include <QShowEvent>
 #include <ctime>
 
-#include "About.h"
+#include "app/About.h"
 #include "BoardImage.h"
-#include "UpdateService.h"
+#include "update/UpdateService.h"
 #include "WindowOverlay.h"
 #include "game/Arranging.h"
 
@@ -134,7 +134,8 @@ void TMainProjectForm::FormShow() {
 }
 
 void TMainProjectForm::UpdatesCheckClick() {
-  if (UpdateService) UpdateService->UpdatesCheckClick();
+  // The current version is what the About dialog shows.
+  if (UpdateService && AboutForm) UpdateService->UpdatesCheckClick(AboutForm->VersionLabel->text());
 }
 
 void TMainProjectForm::AboutMenuButtonClick() {

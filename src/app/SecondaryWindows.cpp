@@ -1,16 +1,41 @@
-#include "SecondaryWindows.h"
+#include "app/SecondaryWindows.h"
 
-#include "Quorvantis.h"
+#include "app/Quorvantis.h"
 
 TSecondaryWindows CreateSecondaryWindows(TMainProjectForm& mainWindow) {
   TSecondaryWindows windows;
   windows.AboutForm = std::make_unique<TAboutForm>(&mainWindow);
   windows.UpdateSuggestionForm = std::make_unique<TUpdateSuggestionForm>(&mainWindow);
   windows.NotificationForm = std::make_unique<TNotificationForm>(&mainWindow);
-  windows.UpdateService = std::make_unique<TUpdateService>(
-      &mainWindow, windows.AboutForm.get(), windows.UpdateSuggestionForm.get(),
-      windows.NotificationForm.get());
+  windows.UpdateService =
+      std::make_unique<TUpdateService>(&mainWindow, windows.UpdateSuggestionForm.get());
+  ConnectUpdateReports(*windows.UpdateService, *windows.NotificationForm, mainWindow);
   mainWindow.AboutForm = windows.AboutForm.get();
   mainWindow.UpdateService = windows.UpdateService.get();
   return windows;
+}
+
+void ShowUpdateReport(const TUpdateReport& report, TNotificationForm& notification,
+                      QWidget& mainWindow) {
+  switch (report.outcome) {
+    case TUpdateOutcome::Offered:
+      return;
+    case TUpdateOutcome::Started:
+      mainWindow.close();
+      return;
+    case TUpdateOutcome::UpToDate:
+    case TUpdateOutcome::CheckFailed:
+    case TUpdateOutcome::NotInstalled:
+    case TUpdateOutcome::UpdateFailed:
+      notification.ShowMessage(report.title, report.text);
+      return;
+  }
+}
+
+void ConnectUpdateReports(TUpdateService& service, TNotificationForm& notification,
+                          QWidget& mainWindow) {
+  QObject::connect(&service, &TUpdateService::reported, &notification,
+                   [&notification, &mainWindow](const TUpdateReport& report) {
+                     ShowUpdateReport(report, notification, mainWindow);
+                   });
 }

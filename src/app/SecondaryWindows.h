@@ -2,11 +2,12 @@
 
 #include <memory>
 
-#include "About.h"
-#include "Notification.h"
-#include "UpdateService.h"
-#include "Updatesuggestion.h"
+#include "app/About.h"
+#include "app/Notification.h"
+#include "update/UpdateService.h"
+#include "update/Updatesuggestion.h"
 
+class QWidget;
 class TMainProjectForm;
 
 // The About, update and notification dialogs: created hidden after the main
@@ -22,3 +23,11 @@ struct TSecondaryWindows {
 };
 
 TSecondaryWindows CreateSecondaryWindows(TMainProjectForm& mainWindow);
+
+// What the program does with the update service's report: its message goes
+// into the notification dialog, and a started new version closes the main
+// window, which ends this one.
+void ShowUpdateReport(const TUpdateReport& report, TNotificationForm& notification,
+                      QWidget& mainWindow);
+void ConnectUpdateReports(TUpdateService& service, TNotificationForm& notification,
+                          QWidget& mainWindow);

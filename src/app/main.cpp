@@ -1,7 +1,7 @@
-#include "Logo.h"
-#include "Quorvantis.h"
-#include "SecondaryWindows.h"
-#include "StartupGuard.h"
+#include "app/Quorvantis.h"
+#include "app/SecondaryWindows.h"
+#include "app/StartupGuard.h"
+#include "dialogs/Logo.h"
 
 int main(int argc, char* argv[]) {
   TApplication application(argc, argv);

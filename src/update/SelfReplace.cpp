@@ -1,4 +1,6 @@
-#include "SelfReplace.h"
+#include "update/SelfReplace.h"
+
+#include "update/SaveFailure.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +9,24 @@
 namespace {
 
 QString FileName(const QString& path) { return QFileInfo(path).fileName(); }
+
+// The owner, group and other bits only. Qt's "User" flags say what the
+// running user may do with the file, not its mode, and setting them sets the
+// owner's bits: for root, who may write anything, a 0444 program read as
+// writable and came back 0755.
+constexpr QFileDevice::Permissions kModeBits =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+    QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+    QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+QString Moved(const QString& action, int systemError, const QString& detail) {
+  if (ClassifySaveFailure(systemError) == TSaveFailure::NoPermission) {
+    return QStringLiteral("There is no permission to change the program's folder, so %1. "
+                          "Nothing was changed.")
+        .arg(action);
+  }
+  return QStringLiteral("%1 (%2). Nothing was changed.").arg(action, detail);
+}
 
 }  // namespace
 
@@ -24,28 +44,38 @@ bool RemoveOldProgram(const QString& programPath) {
   if (!info.exists() && !info.isSymLink()) {
     return true;
   }
+#ifdef Q_OS_WIN
+  // Windows refuses to delete a read-only file, and a program installed
+  // read-only is moved aside as it is.
+  QFile::setPermissions(old, QFile::permissions(old) | QFileDevice::WriteOwner);
+#endif
   return QFile::remove(old);
 }
 
 TSwapResult SwapInNewProgram(const QString& programPath, const QString& newFilePath) {
   const QString old = OldProgramPath(programPath);
   if (!RemoveOldProgram(programPath)) {
-    return {false, QStringLiteral("The old copy %1 could not be removed.").arg(FileName(old))};
+    return {false, QStringLiteral("The copy %1 left by an earlier update could not be removed. "
+                                  "Nothing was changed.")
+                       .arg(FileName(old))};
   }
   QFile program(programPath);
   if (!program.rename(old)) {
-    return {false,
-            QStringLiteral("The program could not be moved aside: %1").arg(program.errorString())};
+    const int systemError = LastSystemError();
+    return {false, Moved(QStringLiteral("the program could not be moved aside"), systemError,
+                         program.errorString())};
   }
   QFile fresh(newFilePath);
   if (!fresh.rename(programPath)) {
+    const int systemError = LastSystemError();
     const QString cause = fresh.errorString();
     if (!QFile::rename(old, programPath)) {
-      return {false, QStringLiteral("The new program could not be put in place (%1), and the "
+      return {false, QStringLiteral("The new version could not be put in place (%1), and the "
                                     "previous one is left as %2.")
                          .arg(cause, FileName(old))};
     }
-    return {false, QStringLiteral("The new program could not be put in place: %1").arg(cause)};
+    return {false, Moved(QStringLiteral("the new version could not be put in place"), systemError,
+                         cause)};
   }
   return {true, {}};
 }
@@ -60,9 +90,8 @@ TSwapResult UndoSwap(const QString& programPath) {
 }
 
 bool CopyProgramPermissions(const QString& programPath, const QString& newFilePath) {
-  QFileDevice::Permissions permissions = QFile::permissions(programPath);
+  QFileDevice::Permissions permissions = QFile::permissions(programPath) & kModeBits;
   if (permissions & QFileDevice::ReadOwner) permissions |= QFileDevice::ExeOwner;
-  if (permissions & QFileDevice::ReadUser) permissions |= QFileDevice::ExeUser;
   if (permissions & QFileDevice::ReadGroup) permissions |= QFileDevice::ExeGroup;
   if (permissions & QFileDevice::ReadOther) permissions |= QFileDevice::ExeOther;
   return QFile::setPermissions(newFilePath, permissions);

@@ -14,6 +14,7 @@ bool RemoveOldProgram(const QString& programPath);
 
 struct TSwapResult {
   bool ok = false;
+  // Why not, in words for the user.
   QString error;
 };
 
@@ -25,8 +26,8 @@ TSwapResult SwapInNewProgram(const QString& programPath, const QString& newFileP
 // deleted and the previous program put back under its own name.
 TSwapResult UndoSwap(const QString& programPath);
 
-// Gives the new file the program's permissions, executable wherever the
-// program is readable, before it takes the program's place.
+// Gives the new file the program's mode, with execute added wherever read is
+// set so that it can start, before it takes the program's place.
 bool CopyProgramPermissions(const QString& programPath, const QString& newFilePath);
 
 // Starts the program without arguments in the current working directory.

@@ -1,19 +1,19 @@
-#include "SelfUpdate.h"
+#include "update/SelfUpdate.h"
 
-#include "SelfReplace.h"
-#include "Signature.h"
-#include "UpdateClient.h"
-#include "VersionCheck.h"
+#include "update/SaveFailure.h"
+#include "update/SelfReplace.h"
+#include "update/Signature.h"
+#include "update/UpdateClient.h"
+#include "update/VersionCheck.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProgressDialog>
 #include <QTemporaryFile>
 
 namespace {
 
-constexpr qint64 kMaxSignatureBytes = 16 * 1024;
-constexpr qint64 kMaxProgramBytes = qint64(1) << 30;
 constexpr int kProgressScale = 1000;
 
 }  // namespace
@@ -21,130 +21,144 @@ constexpr int kProgressScale = 1000;
 TSelfUpdate::TSelfUpdate(TUpdateClient* client, QString programPath, QByteArray offeredLine,
                          QWidget* dialogParent, QObject* parent)
     : QObject(parent),
-      FClient(client),
-      FProgramPath(std::move(programPath)),
-      FOfferedLine(std::move(offeredLine)),
-      FDialogParent(dialogParent) {}
+      client_(client),
+      programPath_(std::move(programPath)),
+      offeredLine_(std::move(offeredLine)),
+      dialogParent_(dialogParent) {}
 
-TSelfUpdate::~TSelfUpdate() { delete FProgress.data(); }
+TSelfUpdate::~TSelfUpdate() { delete progress_.data(); }
 
 void TSelfUpdate::Start() {
-  const auto key = ParsePublicKey(FClient->Settings().publicKey);
+  const auto key = ParsePublicKey(client_->Settings().publicKey);
   if (!key) {
-    Finish(false, QStringLiteral("This build has no key to verify updates with."));
+    Fail(QStringLiteral("This copy of Quorvantis was built without a key to check updates with, "
+                        "so it cannot update itself. Nothing was changed."));
     return;
   }
-  FPublicKey = *key;
-  const QFileInfo program(FProgramPath);
-  FDownload = std::make_unique<QTemporaryFile>(program.absolutePath() + QStringLiteral("/.") +
+  publicKey_ = *key;
+  const QFileInfo program(programPath_);
+  download_ = std::make_unique<QTemporaryFile>(program.absolutePath() + QStringLiteral("/.") +
                                                program.fileName() +
                                                QStringLiteral(".XXXXXX.download"));
-  if (!FDownload->open()) {
-    Finish(false, QStringLiteral("The program's folder is not writable: %1")
-                      .arg(FDownload->errorString()));
+  if (!download_->open()) {
+    const int systemError = LastSystemError();
+    Fail(DescribeSaveFailure(systemError, download_->errorString()));
     return;
   }
 
-  FProgress = new QProgressDialog(QStringLiteral("Downloading the new version..."),
-                                  QStringLiteral("Cancel"), 0, 0, FDialogParent);
-  FProgress->setWindowTitle(QStringLiteral("Quorvantis"));
+  progress_ = new QProgressDialog(dialogParent_);
+  auto* label = new QLabel;
+  label->setTextFormat(Qt::PlainText);
+  progress_->setLabel(label);
+  progress_->setLabelText(QStringLiteral("Downloading the new version..."));
+  progress_->setCancelButtonText(QStringLiteral("Cancel"));
+  progress_->setRange(0, 0);
+  progress_->setWindowTitle(QStringLiteral("Quorvantis"));
   // Modal, so that neither the game nor the update dialog changes under the
   // download; Cancel is the one way out.
-  FProgress->setWindowModality(Qt::ApplicationModal);
-  FProgress->setMinimumDuration(0);
-  FProgress->setAutoReset(false);
-  FProgress->setAutoClose(false);
-  connect(FProgress, &QProgressDialog::canceled, this,
-          [this] { Finish(false, QStringLiteral("The update was cancelled.")); });
-  FProgress->show();
+  progress_->setWindowModality(Qt::ApplicationModal);
+  progress_->setMinimumDuration(0);
+  progress_->setAutoReset(false);
+  progress_->setAutoClose(false);
+  connect(progress_, &QProgressDialog::canceled, this,
+          [this] { Fail(QStringLiteral("The update was cancelled. Nothing was changed.")); });
+  progress_->show();
 
-  const auto& settings = FClient->Settings();
-  FFetch = FClient->Get(QByteArray(kProgramFilePath) + kSignatureSuffix, nullptr,
-                        kMaxSignatureBytes, settings.downloadStallLimit, TimeLimit::Stall, this);
-  connect(FFetch, &TFetch::finished, this, &TSelfUpdate::SignatureFetched);
+  const TUpdateSettings& settings = client_->Settings();
+  fetch_ = client_->Get(
+      QByteArray(kProgramFilePath) + kSignatureSuffix, nullptr,
+      {settings.maxSignatureBytes, settings.downloadTimeLimit, settings.downloadStallLimit}, this);
+  connect(fetch_, &TFetch::finished, this, &TSelfUpdate::SignatureFetched);
 }
 
 void TSelfUpdate::SignatureFetched() {
-  if (!FFetch->Succeeded()) {
-    Finish(false, QStringLiteral("No signature: %1").arg(FFetch->Error()));
+  if (!fetch_->Succeeded()) {
+    Fail(QStringLiteral("The signature of the new version could not be fetched. %1")
+             .arg(fetch_->Error()));
     return;
   }
-  FSignatureText = FFetch->Body();
-  FFetch->deleteLater();
+  signatureText_ = fetch_->Body();
+  fetch_->deleteLater();
 
-  const auto& settings = FClient->Settings();
-  FFetch = FClient->Get(kProgramFilePath, FDownload.get(), kMaxProgramBytes,
-                        settings.downloadStallLimit, TimeLimit::Stall, this);
-  connect(FFetch, &TFetch::progress, this, [this](qint64 received, qint64 total) {
-    if (total > 0) {
-      FProgress->setMaximum(kProgressScale);
-      FProgress->setValue(int(received * kProgressScale / total));
+  const TUpdateSettings& settings = client_->Settings();
+  fetch_ = client_->Get(
+      kProgramFilePath, download_.get(),
+      {settings.maxProgramBytes, settings.downloadTimeLimit, settings.downloadStallLimit}, this);
+  connect(fetch_, &TFetch::progress, this, [this](qint64 received, qint64 total) {
+    if (total > 0 && progress_) {
+      progress_->setMaximum(kProgressScale);
+      progress_->setValue(int(received * kProgressScale / total));
     }
   });
-  connect(FFetch, &TFetch::finished, this, &TSelfUpdate::ProgramFetched);
+  connect(fetch_, &TFetch::finished, this, &TSelfUpdate::ProgramFetched);
 }
 
 void TSelfUpdate::ProgramFetched() {
-  if (!FFetch->Succeeded()) {
-    Finish(false, FFetch->Error());
+  if (!fetch_->Succeeded()) {
+    Fail(fetch_->Error());
     return;
   }
   Install();
 }
 
 void TSelfUpdate::Install() {
-  if (!FDownload->flush() || !FDownload->seek(0)) {
-    Finish(false, QStringLiteral("The download could not be saved: %1")
-                      .arg(FDownload->errorString()));
+  if (!download_->flush() || !download_->seek(0)) {
+    const int systemError = LastSystemError();
+    Fail(DescribeSaveFailure(systemError, download_->errorString()));
     return;
   }
-  const SignatureCheck check =
-      VerifyDetached(*FDownload, FSignatureText, FPublicKey, ExpectedTrustedComment(FOfferedLine));
-  if (check != SignatureCheck::Valid) {
-    Finish(false, DescribeSignatureCheck(check));
+  const TSignatureCheck check =
+      VerifyDetached(*download_, signatureText_, publicKey_, ExpectedTrustedComment(offeredLine_));
+  if (check != TSignatureCheck::Valid) {
+    Fail(DescribeSignatureCheck(check));
     return;
   }
   // A temporary file keeps its descriptor open until it is destroyed, and a
   // file open for writing cannot be executed; from here on the download is
   // an ordinary file that Finish removes unless it has become the program.
-  FDownloadedPath = FDownload->fileName();
-  FDownload->setAutoRemove(false);
-  FDownload.reset();
-  if (!CopyProgramPermissions(FProgramPath, FDownloadedPath)) {
-    Finish(false, QStringLiteral("The new program could not be made executable."));
+  downloadedPath_ = download_->fileName();
+  download_->setAutoRemove(false);
+  download_.reset();
+  if (!CopyProgramPermissions(programPath_, downloadedPath_)) {
+    Fail(QStringLiteral("The new version could not be made executable. Nothing was changed."));
     return;
   }
-  const TSwapResult swap = SwapInNewProgram(FProgramPath, FDownloadedPath);
+  const TSwapResult swap = SwapInNewProgram(programPath_, downloadedPath_);
   if (!swap.ok) {
-    Finish(false, swap.error);
+    Fail(swap.error);
     return;
   }
-  FDownloadedPath.clear();
-  if (!StartProgram(FProgramPath)) {
-    const TSwapResult undo = UndoSwap(FProgramPath);
-    Finish(false, QStringLiteral("The new program could not be started.") +
-                      (undo.ok ? QString() : QStringLiteral(" ") + undo.error));
+  downloadedPath_.clear();
+  if (!StartProgram(programPath_)) {
+    const TSwapResult undo = UndoSwap(programPath_);
+    Fail(undo.ok ? QStringLiteral("The new version could not be started, so the previous one "
+                                  "was put back.")
+                 : QStringLiteral("The new version could not be started. ") + undo.error);
     return;
   }
-  Finish(true, {});
+  Finish({TUpdateOutcome::Started, {}, {}});
 }
 
-void TSelfUpdate::Finish(bool started, const QString& cause) {
-  if (FEnded) {
+void TSelfUpdate::Fail(const QString& cause) {
+  Finish({TUpdateOutcome::UpdateFailed, QStringLiteral("Update failed"), cause});
+}
+
+void TSelfUpdate::Finish(const TUpdateReport& report) {
+  if (ended_) {
     return;
   }
-  FEnded = true;
-  if (FFetch) {
-    FFetch->disconnect(this);
-    FFetch->Abort(cause);
+  ended_ = true;
+  if (fetch_) {
+    fetch_->disconnect(this);
+    fetch_->Abort(report.text);
   }
-  FDownload.reset();
-  if (!FDownloadedPath.isEmpty()) {
-    QFile::remove(FDownloadedPath);
+  download_.reset();
+  if (!downloadedPath_.isEmpty()) {
+    QFile::remove(downloadedPath_);
   }
-  if (FProgress) {
+  if (progress_) {
     // hide(), not close(): closing a progress dialog counts as Cancel.
-    FProgress->hide();
+    progress_->hide();
   }
-  emit done(started, cause);
+  emit done(report);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Signature.h"
+#include "update/Signature.h"
+#include "update/UpdateReport.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -29,28 +30,32 @@ class TSelfUpdate : public QObject {
 
   void Start();
 
-  QProgressDialog* Progress() const { return FProgress.data(); }
+  QProgressDialog* Progress() const { return progress_.data(); }
+  // The download in progress, if any; tests watch its buffer.
+  TFetch* CurrentFetch() const { return fetch_; }
 
  signals:
-  // started: the new program runs and this one should close.
-  void done(bool started, const QString& cause);
+  // Started: the new program runs and this one should close; otherwise
+  // UpdateFailed with the cause.
+  void done(const TUpdateReport& report);
 
  private:
   void SignatureFetched();
   void ProgramFetched();
   void Install();
-  void Finish(bool started, const QString& cause);
+  void Fail(const QString& cause);
+  void Finish(const TUpdateReport& report);
 
-  TUpdateClient* FClient;
-  QString FProgramPath;
-  QByteArray FOfferedLine;
-  QWidget* FDialogParent;
-  TMinisignPublicKey FPublicKey;
-  QByteArray FSignatureText;
-  std::unique_ptr<QTemporaryFile> FDownload;
-  QString FDownloadedPath;
-  TFetch* FFetch = nullptr;
+  TUpdateClient* client_;
+  QString programPath_;
+  QByteArray offeredLine_;
+  QWidget* dialogParent_;
+  TMinisignPublicKey publicKey_;
+  QByteArray signatureText_;
+  std::unique_ptr<QTemporaryFile> download_;
+  QString downloadedPath_;
+  TFetch* fetch_ = nullptr;
   // Belongs to the main window, which may go first.
-  QPointer<QProgressDialog> FProgress;
-  bool FEnded = false;
+  QPointer<QProgressDialog> progress_;
+  bool ended_ = false;
 };

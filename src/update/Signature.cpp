@@ -1,4 +1,4 @@
-#include "Signature.h"
+#include "update/Signature.h"
 
 #include <QIODevice>
 #include <QList>
@@ -97,23 +97,23 @@ std::optional<TMinisignSignature> ParseSignature(const QByteArray& text) {
   return signature;
 }
 
-SignatureCheck VerifyDetached(QIODevice& content, const QByteArray& signatureText,
+TSignatureCheck VerifyDetached(QIODevice& content, const QByteArray& signatureText,
                               const TMinisignPublicKey& key,
                               const QByteArray& expectedTrustedComment) {
   if (!SodiumReady()) {
-    return SignatureCheck::BadSignature;
+    return TSignatureCheck::BadSignature;
   }
   const auto signature = ParseSignature(signatureText);
   if (!signature) {
-    return SignatureCheck::MalformedSignature;
+    return TSignatureCheck::MalformedSignature;
   }
   // Only the prehashed form is accepted: the legacy one would need the whole
   // file in memory and is no longer what the signing tool produces.
   if (signature->algorithm != std::array<unsigned char, 2>{'E', 'D'}) {
-    return SignatureCheck::UnsupportedAlgorithm;
+    return TSignatureCheck::UnsupportedAlgorithm;
   }
   if (signature->keyId != key.keyId) {
-    return SignatureCheck::OtherKey;
+    return TSignatureCheck::OtherKey;
   }
 
   crypto_generichash_state state;
@@ -122,7 +122,7 @@ SignatureCheck VerifyDetached(QIODevice& content, const QByteArray& signatureTex
   for (;;) {
     const qint64 got = content.read(chunk.data(), chunk.size());
     if (got < 0) {
-      return SignatureCheck::UnreadableFile;
+      return TSignatureCheck::UnreadableFile;
     }
     if (got == 0) {
       break;
@@ -135,7 +135,7 @@ SignatureCheck VerifyDetached(QIODevice& content, const QByteArray& signatureTex
 
   if (crypto_sign_verify_detached(signature->signature.data(), digest.data(), digest.size(),
                                   key.key.data()) != 0) {
-    return SignatureCheck::BadSignature;
+    return TSignatureCheck::BadSignature;
   }
 
   QByteArray global(reinterpret_cast<const char*>(signature->signature.data()),
@@ -145,32 +145,41 @@ SignatureCheck VerifyDetached(QIODevice& content, const QByteArray& signatureTex
                                   reinterpret_cast<const unsigned char*>(global.constData()),
                                   static_cast<unsigned long long>(global.size()),
                                   key.key.data()) != 0) {
-    return SignatureCheck::BadCommentSignature;
+    return TSignatureCheck::BadCommentSignature;
   }
   if (signature->trustedComment != expectedTrustedComment) {
-    return SignatureCheck::WrongTrustedComment;
+    return TSignatureCheck::WrongTrustedComment;
   }
-  return SignatureCheck::Valid;
+  return TSignatureCheck::Valid;
 }
 
-QString DescribeSignatureCheck(SignatureCheck result) {
+QString DescribeSignatureCheck(TSignatureCheck result) {
+  QString cause;
   switch (result) {
-    case SignatureCheck::Valid:
+    case TSignatureCheck::Valid:
       return QStringLiteral("The signature is valid.");
-    case SignatureCheck::MalformedSignature:
-      return QStringLiteral("The signature file is damaged.");
-    case SignatureCheck::UnsupportedAlgorithm:
-      return QStringLiteral("The signature has an unsupported form.");
-    case SignatureCheck::OtherKey:
-      return QStringLiteral("The download is signed by an unknown key.");
-    case SignatureCheck::BadSignature:
-      return QStringLiteral("The download does not match its signature.");
-    case SignatureCheck::BadCommentSignature:
-      return QStringLiteral("The signature's comment was altered.");
-    case SignatureCheck::WrongTrustedComment:
-      return QStringLiteral("The download is signed for another version.");
-    case SignatureCheck::UnreadableFile:
-      return QStringLiteral("The download could not be read back.");
+    case TSignatureCheck::MalformedSignature:
+      cause = QStringLiteral("The signature of the new version is damaged");
+      break;
+    case TSignatureCheck::UnsupportedAlgorithm:
+      cause = QStringLiteral("The signature of the new version has a form this program does not "
+                             "accept");
+      break;
+    case TSignatureCheck::OtherKey:
+      cause = QStringLiteral("The new version is signed by an unknown key");
+      break;
+    case TSignatureCheck::BadSignature:
+      cause = QStringLiteral("The new version does not match its signature (bad signature)");
+      break;
+    case TSignatureCheck::BadCommentSignature:
+      cause = QStringLiteral("The signature's comment was altered (bad signature)");
+      break;
+    case TSignatureCheck::WrongTrustedComment:
+      cause = QStringLiteral("The new version is signed for another version");
+      break;
+    case TSignatureCheck::UnreadableFile:
+      cause = QStringLiteral("The downloaded file could not be read back");
+      break;
   }
-  return {};
+  return cause + QStringLiteral(", so it was not installed. Nothing was changed.");
 }

@@ -28,7 +28,7 @@ struct TMinisignSignature {
 std::optional<TMinisignPublicKey> ParsePublicKey(const QByteArray& text);
 std::optional<TMinisignSignature> ParseSignature(const QByteArray& text);
 
-enum class SignatureCheck {
+enum class TSignatureCheck {
   Valid,
   MalformedSignature,
   UnsupportedAlgorithm,
@@ -41,8 +41,8 @@ enum class SignatureCheck {
 
 // Reads the device to its end. Valid only if both signatures verify with the
 // key and the trusted comment equals the expected one byte for byte.
-SignatureCheck VerifyDetached(QIODevice& content, const QByteArray& signatureText,
+TSignatureCheck VerifyDetached(QIODevice& content, const QByteArray& signatureText,
                               const TMinisignPublicKey& key,
                               const QByteArray& expectedTrustedComment);
 
-QString DescribeSignatureCheck(SignatureCheck result);
+QString DescribeSignatureCheck(TSignatureCheck result);

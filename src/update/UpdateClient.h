@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UpdateSettings.h"
+#include "update/UpdateSettings.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -15,46 +15,57 @@ class QIODevice;
 class QNetworkAccessManager;
 class QNetworkReply;
 
-enum class TimeLimit { Total, Stall };
+// What one fetch may take: bytes, and time overall and between two pieces of
+// data (zero: no stall limit).
+struct TFetchLimits {
+  qint64 maxBytes = 0;
+  std::chrono::milliseconds total{0};
+  std::chrono::milliseconds stall{0};
+};
 
 // One HTTPS GET, asynchronous. The body goes into memory, or into a sink
 // device for large files. It ends exactly once with finished(); after that
-// succeeded() and error() tell how, the error in a few words for the user.
+// Succeeded() and Error() tell how, the error in words for the user.
 class TFetch : public QObject {
   Q_OBJECT
 
  public:
-  TFetch(QNetworkReply* reply, QIODevice* sink, qint64 maxBytes, std::chrono::milliseconds limit,
-         TimeLimit limitKind, QObject* parent);
+  TFetch(QNetworkReply* reply, QIODevice* sink, TFetchLimits limits, QObject* parent);
   ~TFetch() override;
 
   // Ends the fetch as a failure with the given cause.
   void Abort(const QString& cause);
 
-  bool IsFinished() const { return FFinished; }
-  bool Succeeded() const { return FFinished && FError.isEmpty(); }
-  const QString& Error() const { return FError; }
-  const QByteArray& Body() const { return FBody; }
+  bool IsFinished() const { return finished_; }
+  bool Succeeded() const { return finished_ && error_.isEmpty(); }
+  const QString& Error() const { return error_; }
+  const QByteArray& Body() const { return body_; }
+  qint64 Received() const { return received_; }
+  // The most bytes the reply ever held unread at once.
+  qint64 PeakBuffered() const { return peakBuffered_; }
 
  signals:
   void progress(qint64 received, qint64 total);
   void finished();
 
  private:
+  void HeadersArrived();
   void ReadAvailable();
   void ReplyFinished();
   QString DescribeReplyFailure() const;
 
-  QPointer<QNetworkReply> FReply;
-  QIODevice* FSink;
-  qint64 FMaxBytes;
-  qint64 FReceived = 0;
-  TimeLimit FLimitKind;
-  QTimer FTimer;
-  QByteArray FBody;
-  QString FAbortCause;
-  QString FError;
-  bool FFinished = false;
+  QPointer<QNetworkReply> reply_;
+  QIODevice* sink_;
+  TFetchLimits limits_;
+  qint64 received_ = 0;
+  qint64 peakBuffered_ = 0;
+  QTimer totalTimer_;
+  QTimer stallTimer_;
+  QByteArray body_;
+  QString abortCause_;
+  QString error_;
+  bool certificateRefused_ = false;
+  bool finished_ = false;
 };
 
 class TUpdateClient : public QObject {
@@ -66,12 +77,16 @@ class TUpdateClient : public QObject {
   QUrl Address(const QByteArray& path) const;
 
   // The fetch belongs to owner, which deletes it once it has finished.
-  TFetch* Get(const QByteArray& path, QIODevice* sink, qint64 maxBytes,
-              std::chrono::milliseconds limit, TimeLimit limitKind, QObject* owner);
+  TFetch* Get(const QByteArray& path, QIODevice* sink, TFetchLimits limits, QObject* owner);
 
-  const TUpdateSettings& Settings() const { return FSettings; }
+  const TUpdateSettings& Settings() const { return settings_; }
 
  private:
-  TUpdateSettings FSettings;
-  QNetworkAccessManager* FNetwork;
+  TUpdateSettings settings_;
+  QNetworkAccessManager* network_;
 };
+
+// A size in words: "64 KB", "3 MB".
+QString SizeText(qint64 bytes);
+// A duration in words: "1 second", "15 seconds", "10 minutes".
+QString DurationText(std::chrono::milliseconds duration);

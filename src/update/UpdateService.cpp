@@ -1,97 +1,86 @@
-#include "UpdateService.h"
+#include "update/UpdateService.h"
 
-#include "About.h"
-#include "Notification.h"
-#include "SelfReplace.h"
-#include "SelfUpdate.h"
-#include "UpdateClient.h"
-#include "Updatesuggestion.h"
-#include "VersionCheck.h"
+#include "update/SelfReplace.h"
+#include "update/SelfUpdate.h"
+#include "update/UpdateClient.h"
+#include "update/Updatesuggestion.h"
+#include "update/VersionCheck.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 #include <QWidget>
 
-namespace {
-
-// Only the first line counts; a larger file is not a version file.
-constexpr qint64 kMaxVersionFileBytes = 64 * 1024;
-
-}  // namespace
-
-TUpdateService::TUpdateService(QWidget* mainWindow, TAboutForm* about,
-                               TUpdateSuggestionForm* suggestion, TNotificationForm* notification,
+TUpdateService::TUpdateService(QWidget* dialogParent, TUpdateSuggestionForm* suggestion,
                                TUpdateSettings settings, QString programPath, QObject* parent)
     : QObject(parent),
-      FMainWindow(mainWindow),
-      FAbout(about),
-      FSuggestion(suggestion),
-      FNotification(notification),
-      FClient(new TUpdateClient(std::move(settings), this)),
-      FProgramPath(programPath.isEmpty() ? QCoreApplication::applicationFilePath()
+      dialogParent_(dialogParent),
+      suggestion_(suggestion),
+      client_(new TUpdateClient(std::move(settings), this)),
+      programPath_(programPath.isEmpty() ? QCoreApplication::applicationFilePath()
                                          : std::move(programPath)) {
-  connect(FSuggestion, &TUpdateSuggestionForm::agreed, this, &TUpdateService::AgreeButtonClick);
+  connect(suggestion_, &TUpdateSuggestionForm::agreed, this, &TUpdateService::AgreeButtonClick);
 }
 
-void TUpdateService::UpdatesCheckClick() {
-  if (FCheck || FUpdate) {
+void TUpdateService::UpdatesCheckClick(const QString& currentVersionText) {
+  if (check_ || update_) {
     return;
   }
-  FCheck = FClient->Get(kVersionFilePath, nullptr, kMaxVersionFileBytes,
-                        FClient->Settings().checkTimeLimit, TimeLimit::Total, this);
-  connect(FCheck, &TFetch::finished, this, &TUpdateService::CheckFinished);
+  const TUpdateSettings& settings = client_->Settings();
+  check_ = client_->Get(kVersionFilePath, nullptr,
+                        {settings.maxVersionFileBytes, settings.checkTimeLimit, {}}, this);
+  connect(check_, &TFetch::finished, this,
+          [this, currentVersionText] { CheckFinished(currentVersionText); });
 }
 
-void TUpdateService::CheckFinished() {
-  TFetch* check = FCheck;
-  FCheck = nullptr;
+void TUpdateService::CheckFinished(const QString& currentVersionText) {
+  TFetch* check = check_;
+  check_ = nullptr;
   check->deleteLater();
 
   if (!check->Succeeded()) {
-    FNotification->ShowMessage(QStringLiteral("Update check failed"), check->Error());
-  } else {
-    const QByteArray line = FirstLine(check->Body());
-    const QString current = FAbout->VersionLabel->text();
-    if (DecideUpdate(current, line) == CheckDecision::UpToDate) {
-      FNotification->ShowMessage(QStringLiteral("No update available"),
-                                 QStringLiteral("Quorvantis is up to date."));
-    } else {
-      FOfferedLine = line;
-      const CheckTexts texts = OfferTexts(current, line);
-      FSuggestion->ShowFront();
-      FSuggestion->SetVersionTexts(texts.newVersion, texts.oldVersion);
-    }
+    emit reported({TUpdateOutcome::CheckFailed, QStringLiteral("Update check failed"),
+                   check->Error()});
+    return;
   }
-  emit checkFinished();
+  const QByteArray line = FirstLine(check->Body());
+  if (DecideUpdate(currentVersionText, line) == TCheckDecision::UpToDate) {
+    emit reported({TUpdateOutcome::UpToDate, QStringLiteral("No update available"),
+                   QStringLiteral("Quorvantis is up to date.")});
+    return;
+  }
+  offer_ = TOffer{line, currentVersionText};
+  const TCheckTexts texts = OfferTexts(currentVersionText, line);
+  suggestion_->ShowFront();
+  suggestion_->SetVersionTexts(texts.newVersion, texts.oldVersion);
+  emit reported({TUpdateOutcome::Offered, {}, {}});
 }
 
 void TUpdateService::AgreeButtonClick() {
-  if (FUpdate || !FOfferedLine) {
+  if (update_ || !offer_) {
     return;
   }
   // The user agreed to what the dialog shows; a check still running could
   // only repeat or change that offer under them.
-  if (FCheck) {
-    FCheck->disconnect(this);
-    FCheck->deleteLater();
-    FCheck = nullptr;
+  if (check_) {
+    check_->disconnect(this);
+    check_->deleteLater();
+    check_ = nullptr;
   }
-  FUpdate = new TSelfUpdate(FClient, FProgramPath, *FOfferedLine, FMainWindow, this);
-  connect(FUpdate, &TSelfUpdate::done, this, &TUpdateService::UpdateDone);
-  FUpdate->Start();
+  // A signature proves that a file is ours, not that it is newer: a replayed
+  // older release with its own genuine signature must not be installed.
+  const QString refusal = RefusalOfOffer(offer_->currentVersionText, offer_->line);
+  if (!refusal.isEmpty()) {
+    emit reported({TUpdateOutcome::NotInstalled, QStringLiteral("Update not installed"), refusal});
+    return;
+  }
+  update_ = new TSelfUpdate(client_, programPath_, offer_->line, dialogParent_, this);
+  connect(update_, &TSelfUpdate::done, this, &TUpdateService::UpdateDone);
+  update_->Start();
 }
 
-void TUpdateService::UpdateDone(bool started, const QString& cause) {
-  FUpdate->deleteLater();
-  FUpdate = nullptr;
-  if (started) {
-    if (FMainWindow) {
-      FMainWindow->close();
-    }
-  } else {
-    FNotification->ShowMessage(QStringLiteral("Update failed"), cause);
-  }
-  emit updateFinished(started);
+void TUpdateService::UpdateDone(const TUpdateReport& report) {
+  update_->deleteLater();
+  update_ = nullptr;
+  emit reported(report);
 }
 
-void TUpdateService::RemoveOldProgram() { ::RemoveOldProgram(FProgramPath); }
+void TUpdateService::RemoveOldProgram() { ::RemoveOldProgram(programPath_); }

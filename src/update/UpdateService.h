@@ -1,6 +1,7 @@
 #pragma once
 
-#include "UpdateSettings.h"
+#include "update/UpdateReport.h"
+#include "update/UpdateSettings.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -10,54 +11,58 @@
 #include <optional>
 
 class QWidget;
-class TAboutForm;
 class TFetch;
-class TNotificationForm;
 class TSelfUpdate;
 class TUpdateClient;
 class TUpdateSuggestionForm;
 
-// The update service as the main window meets it: Help > "Check for updates"
-// calls UpdatesCheckClick, the update dialog's "Yes" reaches AgreeButtonClick
-// through its agreed signal, and FormShow calls RemoveOldProgram.
+// The update service as the program meets it: Help > "Check for updates"
+// calls UpdatesCheckClick with the version text the program shows, the update
+// dialog's "Yes" reaches AgreeButtonClick through its agreed signal, and the
+// first showing of the main window calls RemoveOldProgram. Every check and
+// every update attempt ends with exactly one reported() signal; showing its
+// message is the program's business.
 class TUpdateService : public QObject {
   Q_OBJECT
 
  public:
+  // dialogParent: the window the download's progress dialog belongs to.
   // programPath empty: the running program's own file.
-  TUpdateService(QWidget* mainWindow, TAboutForm* about, TUpdateSuggestionForm* suggestion,
-                 TNotificationForm* notification,
+  TUpdateService(QWidget* dialogParent, TUpdateSuggestionForm* suggestion,
                  TUpdateSettings settings = TUpdateSettings::FromBuild(),
                  QString programPath = {}, QObject* parent = nullptr);
 
-  // Starts an asynchronous check; does nothing while one is running.
-  void UpdatesCheckClick();
+  // Starts an asynchronous check; does nothing while a check or an update
+  // runs.
+  void UpdatesCheckClick(const QString& currentVersionText);
   void AgreeButtonClick();
   // Deletes the copy an earlier update moved aside, if there is one.
   void RemoveOldProgram();
 
-  bool IsChecking() const { return FCheck != nullptr; }
-  bool IsUpdating() const { return FUpdate != nullptr; }
-  const QString& ProgramPath() const { return FProgramPath; }
-  TSelfUpdate* CurrentUpdate() const { return FUpdate; }
+  bool IsChecking() const { return check_ != nullptr; }
+  bool IsUpdating() const { return update_ != nullptr; }
+  const QString& ProgramPath() const { return programPath_; }
+  TSelfUpdate* CurrentUpdate() const { return update_; }
 
  signals:
-  void checkFinished();
-  void updateFinished(bool started);
+  void reported(const TUpdateReport& report);
 
  private:
-  void CheckFinished();
-  void UpdateDone(bool started, const QString& cause);
+  struct TOffer {
+    // The first line the update dialog shows, which the download's
+    // signature must name.
+    QByteArray line;
+    QString currentVersionText;
+  };
 
-  QPointer<QWidget> FMainWindow;
-  TAboutForm* FAbout;
-  TUpdateSuggestionForm* FSuggestion;
-  TNotificationForm* FNotification;
-  TUpdateClient* FClient;
-  QString FProgramPath;
-  TFetch* FCheck = nullptr;
-  TSelfUpdate* FUpdate = nullptr;
-  // The first line that the update dialog offers, which the download's
-  // signature must name.
-  std::optional<QByteArray> FOfferedLine;
+  void CheckFinished(const QString& currentVersionText);
+  void UpdateDone(const TUpdateReport& report);
+
+  QPointer<QWidget> dialogParent_;
+  TUpdateSuggestionForm* suggestion_;
+  TUpdateClient* client_;
+  QString programPath_;
+  TFetch* check_ = nullptr;
+  TSelfUpdate* update_ = nullptr;
+  std::optional<TOffer> offer_;
 };

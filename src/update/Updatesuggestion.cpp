@@ -1,4 +1,4 @@
-#include "Updatesuggestion.h"
+#include "update/Updatesuggestion.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -11,7 +11,9 @@ constexpr int kLabelLeft = 20;
 constexpr int kLabelMinWidth = 410;
 
 QLabel* CentredLabel(QWidget* parent, const QString& text, int top, int height, int fontHeight) {
-  auto* label = new QLabel(text, parent);
+  auto* label = new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setText(text);
   label->setFont(DialogFont(fontHeight));
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   label->setGeometry(kLabelLeft, top, kLabelMinWidth, height);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DialogFrame.h"
+#include "dialogs/DialogFrame.h"
 
 class QLabel;
 class QPushButton;
@@ -13,8 +13,9 @@ class TUpdateSuggestionForm : public TDialogFrame {
  public:
   explicit TUpdateSuggestionForm(QWidget* mainWindow);
 
-  // Both texts are shown as they are; the labels widen to the right for
-  // texts longer than their minimum width.
+  // Both texts are shown as they are, never read as markup: they come from
+  // the update server. The labels widen to the right for texts longer than
+  // their minimum width.
   void SetVersionTexts(const QString& newVersionText, const QString& oldVersionText);
 
   QLabel* MainTitleLabel;

@@ -1,8 +1,8 @@
-#include "About.h"
-#include "Notification.h"
-#include "UpdateService.h"
+#include "app/About.h"
+#include "app/Notification.h"
+#include "update/UpdateService.h"
 #include "UpdateTestKit.h"
-#include "Updatesuggestion.h"
+#include "update/Updatesuggestion.h"
 
 #include <gtest/gtest.h>
 
@@ -94,9 +94,9 @@ TEST_F(CheckTest, FailedChecksAreReportedAsFailures) {
     QString cause;
   } cases[] = {
       {"server down", [](TUpdateSettings& s) { s.port = UnusedPort(); }, "refused"},
-      {"untrusted certificate", [](TUpdateSettings& s) { s.certificateAuthorities.clear(); },
-       "secure connection"},
-      {"never answers", [](TUpdateSettings&) {}, "did not answer in time"},
+      {"untrusted certificate", [](TUpdateSettings& s) { s.testCertificateAuthorities.clear(); },
+       "The certificate of the update server 127.0.0.1 is not trusted"},
+      {"never answers", [](TUpdateSettings&) {}, "too slow: the transfer did not finish within 1 second"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -125,14 +125,13 @@ TEST_F(CheckTest, FailedChecksAreReportedAsFailures) {
 TEST_F(CheckTest, TheWindowStaysResponsiveAndASecondClickWaits) {
   server->Publish(kVersionFile + ".hang", {});
   TWindowSet windows(server->Settings(1000ms));
-  QSignalSpy finished(windows.service.get(), &TUpdateService::checkFinished);
-  windows.service->UpdatesCheckClick();
+  windows.service->UpdatesCheckClick(windows.about->VersionLabel->text());
   EXPECT_TRUE(windows.service->IsChecking());
   // The click returned at once; a second one while the first runs adds nothing.
-  windows.service->UpdatesCheckClick();
-  ASSERT_TRUE(finished.wait(5000));
+  windows.service->UpdatesCheckClick(windows.about->VersionLabel->text());
+  ASSERT_TRUE(windows.WaitForReport(5000));
   QTest::qWait(300);
-  EXPECT_EQ(finished.count(), 1);
+  EXPECT_EQ(windows.reports, 1);
   EXPECT_EQ(server->Requests().count(), 1);
 }
 

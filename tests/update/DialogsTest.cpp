@@ -1,7 +1,7 @@
-#include "About.h"
-#include "Logo.h"
-#include "Notification.h"
-#include "Updatesuggestion.h"
+#include "app/About.h"
+#include "dialogs/Logo.h"
+#include "app/Notification.h"
+#include "update/Updatesuggestion.h"
 
 #include <gtest/gtest.h>
 

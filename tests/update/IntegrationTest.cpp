@@ -1,5 +1,5 @@
-#include "About.h"
-#include "SelfReplace.h"
+#include "app/About.h"
+#include "update/SelfReplace.h"
 #include "UpdateTestKit.h"
 #include "app/Quorvantis.h"
 #include "app/SecondaryWindows.h"

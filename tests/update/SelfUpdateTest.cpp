@@ -1,9 +1,9 @@
-#include "Notification.h"
-#include "SelfReplace.h"
-#include "SelfUpdate.h"
-#include "UpdateService.h"
+#include "app/Notification.h"
+#include "update/SelfReplace.h"
+#include "update/SelfUpdate.h"
+#include "update/UpdateService.h"
 #include "UpdateTestKit.h"
-#include "Updatesuggestion.h"
+#include "update/Updatesuggestion.h"
 
 #include <gtest/gtest.h>
 
@@ -36,18 +36,18 @@ const QByteArray kOldProgram = "#!/bin/sh\necho the installed version\n";
 class TWithoutPermissionOverride {
  public:
   TWithoutPermissionOverride() {
-    FOk = syscall(SYS_capget, &FHeader, FSaved) == 0;
-    __user_cap_data_struct reduced[2] = {FSaved[0], FSaved[1]};
+    ok_ = syscall(SYS_capget, &header_, saved_) == 0;
+    __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
     reduced[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
-    FOk = FOk && syscall(SYS_capset, &FHeader, reduced) == 0;
+    ok_ = ok_ && syscall(SYS_capset, &header_, reduced) == 0;
   }
-  ~TWithoutPermissionOverride() { syscall(SYS_capset, &FHeader, FSaved); }
-  bool Ok() const { return FOk; }
+  ~TWithoutPermissionOverride() { syscall(SYS_capset, &header_, saved_); }
+  bool Ok() const { return ok_; }
 
  private:
-  __user_cap_header_struct FHeader{_LINUX_CAPABILITY_VERSION_3, 0};
-  __user_cap_data_struct FSaved[2]{};
-  bool FOk = false;
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved_[2]{};
+  bool ok_ = false;
 };
 #else
 class TWithoutPermissionOverride {
@@ -146,18 +146,18 @@ TEST_F(SelfUpdateTest, FailuresLeaveTheInstalledProgramByteIdentical) {
        "unknown key"},
       {"missing signature",
        [&](TUpdateSettings&) { server->Unpublish(kServedProgram + ".minisig"); },
-       "No signature: The update server answered with error 404."},
+       "The signature of the new version could not be fetched. The update server answered with error 404."},
       {"signed for another version",
        [&](TUpdateSettings&) { Publish(newProgram, "version:Version 0.13.9.0 (beta)"); },
        "signed for another version"},
       {"truncated download",
        [&](TUpdateSettings&) { server->SetMarker(kServedProgram, "truncate", true); },
-       "The update server closed the connection."},
+       "closed the connection before the file was complete"},
       {"download stalls", [&](TUpdateSettings&) { server->SetMarker(kServedProgram, "hang", true); },
-       "did not answer in time"},
+       "too slow: nothing arrived for 1 second"},
       {"program missing on the server",
        [&](TUpdateSettings&) { server->Unpublish(kServedProgram); }, "error 404"},
-      {"no key built in", [](TUpdateSettings& s) { s.publicKey.clear(); }, "no key"},
+      {"no key built in", [](TUpdateSettings& s) { s.publicKey.clear(); }, "built without a key"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -185,7 +185,7 @@ TEST_F(SelfUpdateTest, ReadOnlyProgramFolderChangesNothing) {
   QFile::setPermissions(programFolder.path(),
                         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_FALSE(started);
-  ExpectUntouchedAndReported(*windows, "not writable");
+  ExpectUntouchedAndReported(*windows, "no permission to write in the program's folder");
 }
 
 TEST_F(SelfUpdateTest, CancelDuringTheDownloadChangesNothing) {
@@ -199,11 +199,10 @@ TEST_F(SelfUpdateTest, CancelDuringTheDownloadChangesNothing) {
     return progress && progress->isVisible() && server->Requests().size() >= 3;
   }));
   EXPECT_EQ(progress->windowModality(), Qt::ApplicationModal);
-  bool finished = false;
-  QObject::connect(windows->service.get(), &TUpdateService::updateFinished,
-                   [&](bool started) { finished = !started; });
+  const int before = windows->reports;
   QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
-  ASSERT_TRUE(WaitUntil([&] { return finished; }));
+  ASSERT_TRUE(WaitUntil([&] { return windows->reports > before; }));
+  EXPECT_EQ(windows->lastReport->outcome, TUpdateOutcome::UpdateFailed);
   ExpectUntouchedAndReported(*windows, "cancelled");
 }
 

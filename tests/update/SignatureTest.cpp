@@ -1,4 +1,4 @@
-#include "Signature.h"
+#include "update/Signature.h"
 #include "UpdateTestKit.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ class SignatureTest : public ::testing::Test {
   }
   static void TearDownTestSuite() { delete sDir; }
 
-  static SignatureCheck Verify(const QByteArray& content, const QByteArray& signature,
+  static TSignatureCheck Verify(const QByteArray& content, const QByteArray& signature,
                                const TMinisignPublicKey& key,
                                const QByteArray& comment = kComment) {
     QByteArray data = content;
@@ -78,23 +78,23 @@ TEST_F(SignatureTest, VerificationOutcomes) {
     QByteArray content, signature;
     TMinisignPublicKey key;
     QByteArray comment;
-    SignatureCheck expected;
+    TSignatureCheck expected;
   } cases[] = {
-      {"good", kPayload, sGood, key, kComment, SignatureCheck::Valid},
-      {"CRLF signature file", kPayload, crlf, key, kComment, SignatureCheck::Valid},
-      {"altered content", kPayload + " ", sGood, key, kComment, SignatureCheck::BadSignature},
-      {"truncated content", kPayload.left(10), sGood, key, kComment, SignatureCheck::BadSignature},
-      {"signed by another key", kPayload, sOther, key, kComment, SignatureCheck::OtherKey},
+      {"good", kPayload, sGood, key, kComment, TSignatureCheck::Valid},
+      {"CRLF signature file", kPayload, crlf, key, kComment, TSignatureCheck::Valid},
+      {"altered content", kPayload + " ", sGood, key, kComment, TSignatureCheck::BadSignature},
+      {"truncated content", kPayload.left(10), sGood, key, kComment, TSignatureCheck::BadSignature},
+      {"signed by another key", kPayload, sOther, key, kComment, TSignatureCheck::OtherKey},
       {"another key claiming our id", kPayload, sGood, otherKeyWithOurId, kComment,
-       SignatureCheck::BadSignature},
+       TSignatureCheck::BadSignature},
       {"trusted comment edited", kPayload, editedComment, key, "version:Version 0.15.0.0 (beta)",
-       SignatureCheck::BadCommentSignature},
+       TSignatureCheck::BadCommentSignature},
       {"signed for another version", kPayload, sGood, key, "version:Version 0.13.9.0 (beta)",
-       SignatureCheck::WrongTrustedComment},
-      {"legacy form", kPayload, sLegacy, key, kComment, SignatureCheck::UnsupportedAlgorithm},
-      {"empty signature", kPayload, "", key, kComment, SignatureCheck::MalformedSignature},
+       TSignatureCheck::WrongTrustedComment},
+      {"legacy form", kPayload, sLegacy, key, kComment, TSignatureCheck::UnsupportedAlgorithm},
+      {"empty signature", kPayload, "", key, kComment, TSignatureCheck::MalformedSignature},
       {"html error page", kPayload, "<html>404</html>\n", key, kComment,
-       SignatureCheck::MalformedSignature},
+       TSignatureCheck::MalformedSignature},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -143,15 +143,15 @@ TEST_F(SignatureTest, RandomAndMutatedInputsAreRefusedCleanly) {
     QByteArray noise(qsizetype(random() % 300), '\0');
     for (char& byte : noise) byte = char(random() % 256);
     EXPECT_FALSE(ParseSignature(noise));
-    EXPECT_NE(Verify(kPayload, noise, key), SignatureCheck::Valid);
+    EXPECT_NE(Verify(kPayload, noise, key), TSignatureCheck::Valid);
 
     const QByteArray signature = Mutate(sGood, random);
-    if (Verify(kPayload, signature, key) == SignatureCheck::Valid) {
+    if (Verify(kPayload, signature, key) == TSignatureCheck::Valid) {
       const auto parsed = ParseSignature(signature);
       ASSERT_TRUE(parsed && SameSignature(*parsed, original)) << signature.toStdString();
     }
     const auto mutatedKey = ParsePublicKey(Mutate(sPubFile, random));
-    if (mutatedKey && Verify(kPayload, sGood, *mutatedKey) == SignatureCheck::Valid) {
+    if (mutatedKey && Verify(kPayload, sGood, *mutatedKey) == TSignatureCheck::Valid) {
       ASSERT_EQ(mutatedKey->key, key.key);
     }
   }

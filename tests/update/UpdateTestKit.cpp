@@ -1,9 +1,10 @@
 #include "UpdateTestKit.h"
 
-#include "About.h"
-#include "Notification.h"
-#include "UpdateService.h"
-#include "Updatesuggestion.h"
+#include "app/About.h"
+#include "app/Notification.h"
+#include "app/SecondaryWindows.h"
+#include "update/UpdateService.h"
+#include "update/Updatesuggestion.h"
 
 #include <gtest/gtest.h>
 
@@ -58,9 +59,9 @@ TUpdateTestServer& TUpdateTestServer::Instance() {
 void TUpdateTestServer::Shutdown() { sInstance.reset(); }
 
 TUpdateTestServer::TUpdateTestServer() {
-  const QString dir = FDir.path();
-  FRoot = dir + QStringLiteral("/www");
-  QDir().mkpath(FRoot + QLatin1Char('/') + QLatin1String(kUpdateFolder));
+  const QString dir = dir_.path();
+  root_ = dir + QStringLiteral("/www");
+  QDir().mkpath(root_ + QLatin1Char('/') + QLatin1String(kUpdateFolder));
 
   const QString openssl = QStringLiteral("openssl");
   RunTool(openssl, {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256",
@@ -79,46 +80,46 @@ TUpdateTestServer::TUpdateTestServer() {
                     "-CAcreateserial", "-out", "server.crt", "-days", "2", "-extfile",
                     "server.ext"},
           dir);
-  FCaPem = ReadAll(dir + "/ca.crt");
+  caPem_ = ReadAll(dir + "/ca.crt");
 
   RunTool("minisign", {"-G", "-p", "publisher.pub", "-s", "publisher.key", "-W"}, dir);
   RunTool("minisign", {"-G", "-p", "other.pub", "-s", "other.key", "-W"}, dir);
-  FPublicKey = ReadAll(dir + "/publisher.pub").split('\n').value(1);
-  FOtherPublicKey = ReadAll(dir + "/other.pub").split('\n').value(1);
+  publicKey_ = ReadAll(dir + "/publisher.pub").split('\n').value(1);
+  otherPublicKey_ = ReadAll(dir + "/other.pub").split('\n').value(1);
 
-  FServer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  FServer.start("python3", {QStringLiteral(QUORVANTIS_TEST_SERVER_SCRIPT), FRoot,
+  server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  server_.start("python3", {QStringLiteral(QUORVANTIS_TEST_SERVER_SCRIPT), root_,
                             dir + "/server.crt", dir + "/server.key"});
-  if (!FServer.waitForStarted(10000)) {
+  if (!server_.waitForStarted(10000)) {
     ADD_FAILURE() << "the test server did not start";
     return;
   }
-  while (!FServer.canReadLine() && FServer.waitForReadyRead(10000)) {
+  while (!server_.canReadLine() && server_.waitForReadyRead(10000)) {
   }
-  FPort = FServer.readLine().trimmed().toInt();
-  if (FPort <= 0) {
+  port_ = server_.readLine().trimmed().toInt();
+  if (port_ <= 0) {
     ADD_FAILURE() << "the test server did not report its port";
   }
 }
 
 TUpdateTestServer::~TUpdateTestServer() {
-  FServer.kill();
-  FServer.waitForFinished(5000);
+  server_.kill();
+  server_.waitForFinished(5000);
 }
 
 TUpdateSettings TUpdateTestServer::Settings(std::chrono::milliseconds limit) const {
   TUpdateSettings settings;
   settings.host = QStringLiteral("127.0.0.1");
-  settings.port = FPort;
-  settings.certificateAuthorities = QSslCertificate::fromData(FCaPem, QSsl::Pem);
+  settings.port = port_;
+  settings.testCertificateAuthorities = QSslCertificate::fromData(caPem_, QSsl::Pem);
   settings.checkTimeLimit = limit;
   settings.downloadStallLimit = limit;
-  settings.publicKey = FPublicKey;
+  settings.publicKey = publicKey_;
   return settings;
 }
 
 QString TUpdateTestServer::PublishedPath(const QString& name) const {
-  return FRoot + QLatin1Char('/') + QLatin1String(kUpdateFolder) + QLatin1Char('/') + name;
+  return root_ + QLatin1Char('/') + QLatin1String(kUpdateFolder) + QLatin1Char('/') + name;
 }
 
 void TUpdateTestServer::Publish(const QString& name, const QByteArray& data) {
@@ -138,21 +139,21 @@ void TUpdateTestServer::SetMarker(const QString& name, const QString& marker, bo
 
 void TUpdateTestServer::Sign(const QString& name, const QByteArray& trustedComment,
                              bool otherKey) {
-  const QString key = FDir.path() + (otherKey ? "/other.key" : "/publisher.key");
+  const QString key = dir_.path() + (otherKey ? "/other.key" : "/publisher.key");
   RunTool("minisign", {"-S", "-s", key, "-m", PublishedPath(name), "-t",
                        QString::fromLatin1(trustedComment)});
 }
 
 void TUpdateTestServer::ClearAll() {
-  QDir folder(FRoot + QLatin1Char('/') + QLatin1String(kUpdateFolder));
+  QDir folder(root_ + QLatin1Char('/') + QLatin1String(kUpdateFolder));
   for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden)) {
     folder.remove(entry);
   }
-  QFile::remove(FRoot + "/requests.log");
+  QFile::remove(root_ + "/requests.log");
 }
 
 QStringList TUpdateTestServer::Requests() const {
-  return QString::fromLatin1(ReadAll(FRoot + "/requests.log")).split('\n', Qt::SkipEmptyParts);
+  return QString::fromLatin1(ReadAll(root_ + "/requests.log")).split('\n', Qt::SkipEmptyParts);
 }
 
 int UnusedPort() {
@@ -165,8 +166,13 @@ TWindowSet::TWindowSet(const TUpdateSettings& settings, const QString& programPa
     : about(new TAboutForm(&main)),
       suggestion(new TUpdateSuggestionForm(&main)),
       notification(new TNotificationForm(&main)),
-      service(std::make_unique<TUpdateService>(&main, about, suggestion, notification, settings,
-                                               programPath)) {
+      service(std::make_unique<TUpdateService>(&main, suggestion, settings, programPath)) {
+  ConnectUpdateReports(*service, *notification, main);
+  QObject::connect(service.get(), &TUpdateService::reported, notification,
+                   [this](const TUpdateReport& report) {
+                     lastReport = report;
+                     ++reports;
+                   });
   main.setGeometry(0, 50, 1100, 501);
   main.show();
   about->CompleteVersionLabel("0.13.1.0 (beta)");
@@ -174,20 +180,25 @@ TWindowSet::TWindowSet(const TUpdateSettings& settings, const QString& programPa
 
 TWindowSet::~TWindowSet() { service.reset(); }
 
+bool TWindowSet::WaitForReport(int milliseconds) {
+  const int before = reports;
+  return WaitUntil([&] { return reports > before; }, milliseconds);
+}
+
 bool TWindowSet::Check() {
-  QSignalSpy finished(service.get(), &TUpdateService::checkFinished);
-  service->UpdatesCheckClick();
-  return finished.wait(15000);
+  const int before = reports;
+  service->UpdatesCheckClick(about->VersionLabel->text());
+  return WaitUntil([&] { return reports > before; }, 15000);
 }
 
 bool TWindowSet::ClickYes() {
-  QSignalSpy finished(service.get(), &TUpdateService::updateFinished);
+  const int before = reports;
   QTest::mouseClick(suggestion->AgreeButton, Qt::LeftButton);
-  if (finished.isEmpty() && !finished.wait(15000)) {
+  if (!WaitUntil([&] { return reports > before; }, 15000)) {
     ADD_FAILURE() << "the update did not end";
     return false;
   }
-  return finished.first().first().toBool();
+  return lastReport->outcome == TUpdateOutcome::Started;
 }
 
 bool WaitUntil(const std::function<bool()>& condition, int milliseconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "UpdateSettings.h"
+#include "update/UpdateReport.h"
+#include "update/UpdateSettings.h"
 
 #include <QByteArray>
 #include <QProcess>
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // Runs a tool to completion; false (with a test failure) if it did not exit 0.
 bool RunTool(const QString& program, const QStringList& arguments,
@@ -29,11 +31,11 @@ class TUpdateTestServer {
 
   ~TUpdateTestServer();
 
-  int Port() const { return FPort; }
+  int Port() const { return port_; }
   // Settings that reach this server and trust its authority only.
   TUpdateSettings Settings(std::chrono::milliseconds limit = std::chrono::milliseconds(5000)) const;
-  QByteArray PublicKey() const { return FPublicKey; }
-  QByteArray OtherPublicKey() const { return FOtherPublicKey; }
+  QByteArray PublicKey() const { return publicKey_; }
+  QByteArray OtherPublicKey() const { return otherPublicKey_; }
 
   // name is relative to the update folder on the server.
   void Publish(const QString& name, const QByteArray& data);
@@ -48,13 +50,13 @@ class TUpdateTestServer {
  private:
   TUpdateTestServer();
 
-  QTemporaryDir FDir;
-  QString FRoot;
-  QProcess FServer;
-  int FPort = -1;
-  QByteArray FPublicKey;
-  QByteArray FOtherPublicKey;
-  QByteArray FCaPem;
+  QTemporaryDir dir_;
+  QString root_;
+  QProcess server_;
+  int port_ = -1;
+  QByteArray publicKey_;
+  QByteArray otherPublicKey_;
+  QByteArray caPem_;
 
   static std::unique_ptr<TUpdateTestServer> sInstance;
 };
@@ -78,12 +80,16 @@ struct TWindowSet {
   bool Check();
   // Clicks "Yes" and waits for the update's end; true if the new program started.
   bool ClickYes();
+  // Waits for the service's next report.
+  bool WaitForReport(int milliseconds = 15000);
 
   QWidget main;
   TAboutForm* about;
   TUpdateSuggestionForm* suggestion;
   TNotificationForm* notification;
   std::unique_ptr<TUpdateService> service;
+  std::optional<TUpdateReport> lastReport;
+  int reports = 0;
 };
 
 bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 10000);

@@ -1,4 +1,4 @@
-#include "VersionCheck.h"
+#include "update/VersionCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -12,32 +12,32 @@ struct LineCase {
   const char* name;
   QByteArray content;
   QByteArray line;
-  CheckDecision decision;
+  TCheckDecision decision;
 };
 
 TEST(VersionCheck, FirstLineAndDecision) {
   const LineCase cases[] = {
       {"equal with LF", "Version 0.13.1.0 (beta)\nignored", "Version 0.13.1.0 (beta)",
-       CheckDecision::UpToDate},
+       TCheckDecision::UpToDate},
       {"equal without LF", "Version 0.13.1.0 (beta)", "Version 0.13.1.0 (beta)",
-       CheckDecision::UpToDate},
-      {"CRLF", "Version 0.13.1.0 (beta)\r\nx", "Version 0.13.1.0 (beta)", CheckDecision::UpToDate},
+       TCheckDecision::UpToDate},
+      {"CRLF", "Version 0.13.1.0 (beta)\r\nx", "Version 0.13.1.0 (beta)", TCheckDecision::UpToDate},
       {"only the CR before LF is dropped", "Version 0.13.1.0 (beta)\r\r\n",
-       "Version 0.13.1.0 (beta)\r", CheckDecision::OfferUpdate},
+       "Version 0.13.1.0 (beta)\r", TCheckDecision::OfferUpdate},
       {"lone CR is kept", "Version 0.13.1.0 (beta)\r", "Version 0.13.1.0 (beta)\r",
-       CheckDecision::OfferUpdate},
-      {"newer", "Version 0.14.0.0 (beta)\n", "Version 0.14.0.0 (beta)", CheckDecision::OfferUpdate},
-      {"older", "Version 0.12.0.0 (beta)\n", "Version 0.12.0.0 (beta)", CheckDecision::OfferUpdate},
+       TCheckDecision::OfferUpdate},
+      {"newer", "Version 0.14.0.0 (beta)\n", "Version 0.14.0.0 (beta)", TCheckDecision::OfferUpdate},
+      {"older", "Version 0.12.0.0 (beta)\n", "Version 0.12.0.0 (beta)", TCheckDecision::OfferUpdate},
       {"trailing blank", "Version 0.13.1.0 (beta) \n", "Version 0.13.1.0 (beta) ",
-       CheckDecision::OfferUpdate},
+       TCheckDecision::OfferUpdate},
       {"letter case", "version 0.13.1.0 (beta)\n", "version 0.13.1.0 (beta)",
-       CheckDecision::OfferUpdate},
-      {"no prefix", "0.13.1.0 (beta)\n", "0.13.1.0 (beta)", CheckDecision::OfferUpdate},
-      {"empty first line", "\nVersion 0.13.1.0 (beta)\n", "", CheckDecision::OfferUpdate},
-      {"CR only line", "\r\nVersion 0.13.1.0 (beta)\n", "", CheckDecision::OfferUpdate},
-      {"empty file", "", "", CheckDecision::OfferUpdate},
+       TCheckDecision::OfferUpdate},
+      {"no prefix", "0.13.1.0 (beta)\n", "0.13.1.0 (beta)", TCheckDecision::OfferUpdate},
+      {"empty first line", "\nVersion 0.13.1.0 (beta)\n", "", TCheckDecision::OfferUpdate},
+      {"CR only line", "\r\nVersion 0.13.1.0 (beta)\n", "", TCheckDecision::OfferUpdate},
+      {"empty file", "", "", TCheckDecision::OfferUpdate},
       {"NUL byte inside", QByteArray("Version 0.13.1.0\0 (beta)\n", 25),
-       QByteArray("Version 0.13.1.0\0 (beta)", 24), CheckDecision::OfferUpdate},
+       QByteArray("Version 0.13.1.0\0 (beta)", 24), TCheckDecision::OfferUpdate},
   };
   for (const LineCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -47,7 +47,7 @@ TEST(VersionCheck, FirstLineAndDecision) {
 }
 
 TEST(VersionCheck, OfferTextsAndTrustedComment) {
-  const CheckTexts texts = OfferTexts(kCurrent, "Version 0.14.0.0 (beta)");
+  const TCheckTexts texts = OfferTexts(kCurrent, "Version 0.14.0.0 (beta)");
   EXPECT_EQ(texts.newVersion, "New Version 0.14.0.0 (beta)");
   EXPECT_EQ(texts.oldVersion, "Current Version 0.13.1.0 (beta)");
   EXPECT_EQ(OfferTexts(kCurrent, "").newVersion, "New ");
@@ -55,6 +55,47 @@ TEST(VersionCheck, OfferTextsAndTrustedComment) {
   // 8-bit bytes widen one to one, so no byte can alias another version text.
   EXPECT_EQ(VersionLineText("\xE9\xFF").size(), 2);
   EXPECT_EQ(VersionLineText("\xE9").at(0).unicode(), 0xE9);
+}
+
+TEST(VersionCheck, OrderIsNumericPerFieldAndOnlyNewerIsInstalled) {
+  struct Case {
+    const char* offered;
+    const char* current;
+    TVersionOrder order;
+  } cases[] = {
+      {"Version 0.14.0.0 (beta)", "Version 0.13.1.0 (beta)", TVersionOrder::Newer},
+      {"Version 0.12.0.0 (beta)", "Version 0.13.1.0 (beta)", TVersionOrder::Older},
+      {"Version 0.10", "Version 0.9", TVersionOrder::Newer},
+      {"Version 0.9", "Version 0.10", TVersionOrder::Older},
+      {"Version 0.13.1.0 (beta)", "Version 0.13.1.0 (beta)", TVersionOrder::Same},
+      {"Version 0.13.1 (release)", "Version 0.13.1.0 (beta)", TVersionOrder::Same},
+      {"0.13.1.1", "Version 0.13.1.0 (beta)", TVersionOrder::Newer},
+      {"Version 1", "Version 0.99.99.99", TVersionOrder::Newer},
+      {"Version 0.13.10.0", "Version 0.13.9.9", TVersionOrder::Newer},
+      {"", "Version 0.13.1.0 (beta)", TVersionOrder::Unreadable},
+      {"Version ", "Version 0.13.1.0 (beta)", TVersionOrder::Unreadable},
+      {"Version 0.14.0.0 (beta) ", "Version 0.13.1.0 (beta)", TVersionOrder::Unreadable},
+      {"version 0.14", "Version 0.13.1.0 (beta)", TVersionOrder::Unreadable},
+      {"Version 0..14", "Version 0.13.1.0 (beta)", TVersionOrder::Unreadable},
+      {"Version 0.14.", "Version 0.13.1.0 (beta)", TVersionOrder::Unreadable},
+      {"Version -1.0", "Version 0.13.1.0 (beta)", TVersionOrder::Unreadable},
+      {"Version 0.14a", "Version 0.13.1.0 (beta)", TVersionOrder::Unreadable},
+      {"Version 99999999999.0", "Version 0.13.1.0 (beta)", TVersionOrder::Unreadable},
+      {"<b>0.14</b><img src=x>", "Version 0.13.1.0 (beta)", TVersionOrder::Unreadable},
+      {"Version 0.14.0.0 (beta)", "garbage", TVersionOrder::Unreadable},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offered);
+    EXPECT_EQ(CompareVersions(c.offered, c.current), c.order);
+    const QString refusal = RefusalOfOffer(c.current, QByteArray(c.offered));
+    EXPECT_EQ(refusal.isEmpty(), c.order == TVersionOrder::Newer) << refusal.toStdString();
+    if (c.order != TVersionOrder::Newer) {
+      EXPECT_TRUE(refusal.endsWith("Nothing was changed.")) << refusal.toStdString();
+    }
+  }
+  EXPECT_EQ(RefusalOfOffer("Version 0.13.1.0 (beta)", "Version 0.12.0.0 (beta)"),
+            "The published version 0.12.0.0 (beta) is older than this one, 0.13.1.0 (beta), so "
+            "it was not installed. Nothing was changed.");
 }
 
 TEST(VersionCheck, RandomContentGivesThePrefixBeforeTheFirstLineFeed) {

@@ -1,4 +1,4 @@
-#include "DialogFrame.h"
+#include "dialogs/DialogFrame.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -47,14 +47,14 @@ void TDialogFrame::ShowFront() {
 }
 
 void TDialogFrame::setVisible(bool visible) {
-  if (visible && !FPlaced) {
+  if (visible && !placed_) {
     PlaceOnMainWindow();
   }
   QDialog::setVisible(visible);
 }
 
 void TDialogFrame::PlaceOnMainWindow() {
-  FPlaced = true;
+  placed_ = true;
   QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
   if (!main) {
     return;

@@ -1,4 +1,4 @@
-#include "Logo.h"
+#include "dialogs/Logo.h"
 
 #include <QHash>
 #include <QIconEngine>
@@ -45,7 +45,7 @@ class TAnchorIconEngine : public QIconEngine {
  public:
   QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
     const int side = std::min(size.width(), size.height());
-    QPixmap& drawn = FDrawn[side];
+    QPixmap& drawn = drawn_[side];
     if (drawn.isNull() && side > 0) {
       drawn = QPixmap::fromImage(AnchorLogo(side));
     }
@@ -65,7 +65,7 @@ class TAnchorIconEngine : public QIconEngine {
   QIconEngine* clone() const override { return new TAnchorIconEngine(*this); }
 
  private:
-  QHash<int, QPixmap> FDrawn;
+  QHash<int, QPixmap> drawn_;
 };
 
 }  // namespace

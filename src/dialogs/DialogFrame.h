@@ -31,7 +31,7 @@ class TDialogFrame : public QDialog {
  private:
   void PlaceOnMainWindow();
 
-  bool FPlaced = false;
+  bool placed_ = false;
 };
 
 // Fonts are given as character heights in pixels.
