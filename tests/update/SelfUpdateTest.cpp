@@ -168,6 +168,7 @@ TEST_F(SelfUpdateTest, FailuresLeaveTheInstalledProgramByteIdentical) {
     auto windows = Offered(settings);
     EXPECT_FALSE(windows->ClickYes());
     ExpectUntouchedAndReported(*windows, c.cause);
+    ExpectMessageWhole(*windows->notification);
   }
 }
 
@@ -204,6 +205,80 @@ TEST_F(SelfUpdateTest, CancelDuringTheDownloadChangesNothing) {
   ASSERT_TRUE(WaitUntil([&] { return windows->reports > before; }));
   EXPECT_EQ(windows->lastReport->outcome, TUpdateOutcome::UpdateFailed);
   ExpectUntouchedAndReported(*windows, "cancelled");
+}
+
+TEST_F(SelfUpdateTest, PublishedVersionNotNewerIsNeverInstalled) {
+  struct Case {
+    const char* name;
+    QByteArray line;
+    QString words;
+  } cases[] = {
+      {"older release, genuinely signed", "Version 0.12.0.0 (beta)",
+       "The published version 0.12.0.0 (beta) is older than this one, 0.13.1.0 (beta), so it "
+       "was not installed. Nothing was changed."},
+      {"numerically older field", "Version 0.9.9.9 (beta)", "is older than this one"},
+      {"same numbers, other tag", "Version 0.13.1.0 (release)",
+       "The published version is the same as this one, so it was not installed. Nothing was "
+       "changed."},
+      {"not dotted numbers", "Version 0.14.0.0 beta",
+       "is not a version number that can be compared with this one"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server->ClearAll();
+    // The server replays a release with its own version line and its own
+    // genuine signature: everything checks out except the order.
+    server->Publish("LastVersion.txt", c.line + "\n");
+    server->Publish(kServedProgram, newProgram);
+    server->Sign(kServedProgram, "version:" + c.line);
+    TWindowSet windows(server->Settings(), programPath);
+    ASSERT_TRUE(windows.Check());
+    ASSERT_TRUE(windows.suggestion->isVisible());
+    EXPECT_EQ(windows.suggestion->NewVersionLabel->text(), "New " + c.line);
+    EXPECT_EQ(windows.suggestion->OldVersionLabel->text(), "Current Version 0.13.1.0 (beta)");
+    EXPECT_FALSE(windows.ClickYes());
+    EXPECT_EQ(windows.lastReport->outcome, TUpdateOutcome::NotInstalled);
+    EXPECT_EQ(windows.notification->windowTitle(), "Update not installed");
+    EXPECT_TRUE(windows.notification->NotificationTextLabel->text().contains(c.words))
+        << windows.notification->NotificationTextLabel->text().toStdString();
+    ExpectMessageWhole(*windows.notification);
+    EXPECT_EQ(ReadAll(programPath), kOldProgram);
+    EXPECT_EQ(ProgramFolder(), QStringList{kProgramName});
+    // Nothing was fetched for it.
+    EXPECT_EQ(server->Requests().filter(kServedProgram).size(), 0);
+  }
+}
+
+TEST_F(SelfUpdateTest, ReplacedProgramKeepsItsModeWithExecuteWhereReadable) {
+  struct Case {
+    QFile::Permissions before;
+    QFile::Permissions after;
+  } cases[] = {
+      {QFile::Permissions(0x7055), QFile::Permissions(0x7055)},  // 0755
+      {QFile::Permissions(0x5055), QFile::Permissions(0x5055)},  // 0555
+      {QFile::Permissions(0x4044), QFile::Permissions(0x5055)},  // 0444 becomes 0555
+      {QFile::Permissions(0x7000), QFile::Permissions(0x7000)},  // 0700
+  };
+  // Owner, group and other; Qt's "User" bits say what the running user may
+  // do, which for root is everything.
+  const QFile::Permissions modeBits(0x7077);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QString::number(int(c.before), 16).toStdString());
+    server->ClearAll();
+    Publish(newProgram, "version:" + kOfferedLine);
+    QFile::remove(OldProgramPath(programPath));
+    QFile::setPermissions(programPath, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(WriteAll(programPath, kOldProgram));
+    ASSERT_TRUE(QFile::setPermissions(programPath, c.before));
+    auto windows = Offered(server->Settings());
+    ASSERT_TRUE(windows->ClickYes())
+        << windows->notification->NotificationTextLabel->text().toStdString();
+    EXPECT_EQ(ReadAll(programPath), newProgram);
+    EXPECT_EQ(QFile::permissions(programPath) & modeBits, c.after);
+    EXPECT_EQ(QFile::permissions(OldProgramPath(programPath)) & modeBits, c.before);
+    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(ranMarker); }));
+    QFile::remove(ranMarker);
+  }
 }
 
 TEST_F(SelfUpdateTest, CleanUpWorksBesideTheRunningProgramNotInTheWorkingDirectory) {

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QFile>
 #include <QSslCertificate>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QTcpServer>
 
 std::unique_ptr<TUpdateTestServer> TUpdateTestServer::sInstance;
@@ -74,7 +76,8 @@ TUpdateTestServer::TUpdateTestServer() {
                     "-keyout", "server.key", "-out", "server.csr", "-subj", "/CN=127.0.0.1"},
           dir);
   WriteAll(dir + "/server.ext",
-           "subjectAltName=IP:127.0.0.1\nextendedKeyUsage=serverAuth\n"
+           "subjectAltName=IP:127.0.0.1,DNS:" + QByteArray(kMadeUpHost) +
+               "\nextendedKeyUsage=serverAuth\n"
            "basicConstraints=CA:FALSE\n");
   RunTool(openssl, {"x509", "-req", "-in", "server.csr", "-CA", "ca.crt", "-CAkey", "ca.key",
                     "-CAcreateserial", "-out", "server.crt", "-days", "2", "-extfile",
@@ -199,6 +202,52 @@ bool TWindowSet::ClickYes() {
     return false;
   }
   return lastReport->outcome == TUpdateOutcome::Started;
+}
+
+TConnectProxy::TConnectProxy(int serverPort) {
+  log_ = dir_.path() + QStringLiteral("/proxy.log");
+  process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process_.start("python3", {QStringLiteral(QUORVANTIS_TEST_PROXY_SCRIPT), log_,
+                             QStringLiteral("%1=%2").arg(kMadeUpHost).arg(serverPort)});
+  if (!process_.waitForStarted(10000)) {
+    ADD_FAILURE() << "the proxy did not start";
+    return;
+  }
+  while (!process_.canReadLine() && process_.waitForReadyRead(10000)) {
+  }
+  port_ = process_.readLine().trimmed().toInt();
+  if (port_ <= 0) {
+    ADD_FAILURE() << "the proxy did not report its port";
+  }
+}
+
+TConnectProxy::~TConnectProxy() {
+  process_.kill();
+  process_.waitForFinished(5000);
+}
+
+QStringList TConnectProxy::Requests() const {
+  return QString::fromLatin1(ReadAll(log_)).split('\n', Qt::SkipEmptyParts);
+}
+
+void ExpectMessageWhole(const TNotificationForm& notification) {
+  const QLabel* label = notification.NotificationTextLabel;
+  const QString text = label->text();
+  SCOPED_TRACE(text.toStdString());
+  EXPECT_FALSE(text.isEmpty());
+  // The label lies inside the dialog with room above the button...
+  EXPECT_TRUE(notification.rect().contains(label->geometry()));
+  EXPECT_LE(label->geometry().bottom(), notification.AgreeButton->geometry().top());
+  EXPECT_LE(notification.width(), 600);
+  // ...and is large enough for its text: every line as wide as the font
+  // draws it, and all lines as tall.
+  const QFontMetrics metrics(label->font());
+  const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 100000),
+                                            int(label->alignment()) |
+                                                (label->wordWrap() ? Qt::TextWordWrap : 0),
+                                            text);
+  EXPECT_LE(needed.width(), label->width());
+  EXPECT_LE(needed.height(), label->height());
 }
 
 bool WaitUntil(const std::function<bool()>& condition, int milliseconds) {

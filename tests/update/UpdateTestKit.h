@@ -61,6 +61,27 @@ class TUpdateTestServer {
   static std::unique_ptr<TUpdateTestServer> sInstance;
 };
 
+// A host name that no resolver knows: only the test proxy takes it to the
+// local server, whose certificate names it.
+inline constexpr char kMadeUpHost[] = "updates.quorvantis.test";
+
+// A local HTTP CONNECT proxy that tunnels kMadeUpHost to the test server and
+// logs every request line.
+class TConnectProxy {
+ public:
+  explicit TConnectProxy(int serverPort);
+  ~TConnectProxy();
+
+  int Port() const { return port_; }
+  QStringList Requests() const;
+
+ private:
+  QTemporaryDir dir_;
+  QString log_;
+  QProcess process_;
+  int port_ = -1;
+};
+
 // A port on 127.0.0.1 where nothing listens.
 int UnusedPort();
 
@@ -91,5 +112,9 @@ struct TWindowSet {
   std::optional<TUpdateReport> lastReport;
   int reports = 0;
 };
+
+// The notification dialog shows its whole message: the label holds every
+// line of it and lies within the dialog, above the button.
+void ExpectMessageWhole(const TNotificationForm& notification);
 
 bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 10000);

@@ -3,7 +3,10 @@
 
 Serves the files under ROOT. Beside a served file NAME, a marker file
 NAME.hang makes the server accept the request and never answer, and
-NAME.truncate makes it announce the whole length but send only half.
+NAME.truncate makes it announce the whole length but send only half,
+NAME.endless sends an endless body as fast as the client takes it,
+NAME.trickle sends one byte every tenth of a second without end, and
+NAME.redirect answers with a redirect to another address.
 Each request's path is appended to ROOT/requests.log. The chosen port is
 printed on the first line of standard output; the server ends when its
 standard input closes.
@@ -29,6 +32,28 @@ def main():
                 return
             if os.path.exists(path + ".hang"):
                 stop.wait()
+                return
+            if os.path.exists(path + ".redirect"):
+                self.send_response(302)
+                self.send_header("Location", "https://127.0.0.1:%d/followed"
+                                 % self.server.server_address[1])
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+                return
+            if os.path.exists(path + ".endless") or os.path.exists(path + ".trickle"):
+                fast = os.path.exists(path + ".endless")
+                self.send_response(200)
+                self.send_header("Content-Type", "application/octet-stream")
+                self.end_headers()
+                chunk = b"\x5a" * (64 * 1024) if fast else b"\x5a"
+                try:
+                    while not stop.is_set():
+                        self.wfile.write(chunk)
+                        if not fast:
+                            self.wfile.flush()
+                            stop.wait(0.1)
+                except OSError:
+                    pass
                 return
             if not os.path.isfile(path):
                 self.send_error(404)

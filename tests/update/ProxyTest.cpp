@@ -1,0 +1,99 @@
+#include "UpdateTestKit.h"
+#include "app/Notification.h"
+#include "update/Updatesuggestion.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+
+namespace {
+
+// Sets an environment variable for one scope.
+class TEnvironment {
+ public:
+  TEnvironment(const char* name, const QByteArray& value)
+      : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+    qputenv(name, value);
+  }
+  ~TEnvironment() {
+    if (had_) {
+      qputenv(name_, old_);
+    } else {
+      qunsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  bool had_;
+  QByteArray old_;
+};
+
+class ProxyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server = &TUpdateTestServer::Instance();
+    ASSERT_GT(server->Port(), 0);
+    server->ClearAll();
+    proxy = std::make_unique<TConnectProxy>(server->Port());
+    ASSERT_GT(proxy->Port(), 0);
+    programPath = folder.path() + "/Quorvantis";
+    ASSERT_TRUE(WriteAll(programPath, "installed"));
+    QFile::setPermissions(programPath, QFile::permissions(programPath) | QFile::ExeOwner);
+  }
+
+  // The made-up host resolves nowhere but in the proxy.
+  TUpdateSettings ThroughTheProxy() const {
+    TUpdateSettings settings = server->Settings();
+    settings.host = QString::fromLatin1(kMadeUpHost);
+    return settings;
+  }
+
+  QByteArray ProxyAddress() const { return "http://127.0.0.1:" + QByteArray::number(proxy->Port()); }
+
+  TUpdateTestServer* server = nullptr;
+  std::unique_ptr<TConnectProxy> proxy;
+  QTemporaryDir folder;
+  QString programPath;
+};
+
+TEST_F(ProxyTest, CheckAndUpdateGoThroughHttpsProxyAndTheSignatureStillHolds) {
+  const QByteArray line = "Version 0.14.0.0 (beta)";
+  server->Publish("LastVersion.txt", line + "\n");
+  server->Publish("Quorvantis.txt", "#!/bin/sh\nexit 0\n");
+  server->Sign("Quorvantis.txt", "version:" + line);
+  server->Publish("Quorvantis.txt", "#!/bin/sh\necho altered\n");
+  TEnvironment proxyVariable("https_proxy", ProxyAddress());
+  TEnvironment noProxy("no_proxy", "localhost");
+
+  TWindowSet windows(ThroughTheProxy(), programPath);
+  ASSERT_TRUE(windows.Check());
+  EXPECT_TRUE(windows.suggestion->isVisible())
+      << windows.notification->NotificationTextLabel->text().toStdString();
+  const QString tunnel = QStringLiteral("CONNECT %1:%2 HTTP/1.1").arg(kMadeUpHost).arg(server->Port());
+  EXPECT_EQ(proxy->Requests().value(0), tunnel);
+
+  // The file that came through the tunnel is not the one signed.
+  EXPECT_FALSE(windows.ClickYes());
+  EXPECT_TRUE(windows.notification->NotificationTextLabel->text().contains("bad signature"))
+      << windows.notification->NotificationTextLabel->text().toStdString();
+  EXPECT_EQ(ReadAll(programPath), "installed");
+  EXPECT_EQ(proxy->Requests().filter(tunnel).size(), proxy->Requests().size());
+  EXPECT_GE(proxy->Requests().size(), 2);
+  EXPECT_EQ(server->Requests().filter("Quorvantis.txt").size(), 2);
+}
+
+TEST_F(ProxyTest, NoProxyNamesHostsThatAreReachedDirectly) {
+  server->Publish("LastVersion.txt", "Version 0.13.1.0 (beta)\n");
+  TEnvironment proxyVariable("https_proxy", ProxyAddress());
+  TEnvironment noProxy("no_proxy", kMadeUpHost);
+  TWindowSet windows(ThroughTheProxy(), programPath);
+  ASSERT_TRUE(windows.Check());
+  // Directly, the made-up name is found nowhere.
+  EXPECT_TRUE(windows.notification->NotificationTextLabel->text().contains("was not found"))
+      << windows.notification->NotificationTextLabel->text().toStdString();
+  EXPECT_TRUE(proxy->Requests().isEmpty());
+}
+
+}  // namespace
