@@ -54,6 +54,15 @@ function(CheckUpdateSettings)
   endif()
 endfunction()
 
+# Writes the header that carries a test build's UpdateTestCaFile into the
+# program: the PEM text as a string literal.
+function(WriteUpdateTestCaHeader pem_file header_file)
+  file(READ "${pem_file}" pem)
+  file(CONFIGURE OUTPUT "${header_file}"
+       CONTENT "#pragma once\ninline constexpr char kUpdateTestCaPem[] = R\"pem(${pem})pem\";\n"
+       @ONLY)
+endfunction()
+
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   CheckUpdateSettings()
 endif()

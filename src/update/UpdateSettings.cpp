@@ -44,7 +44,7 @@ TUpdateSettings TUpdateSettings::FromBuild() {
   settings.publicKey = QByteArrayLiteral(QUORVANTIS_UPDATE_PUBLIC_KEY);
 #if defined(QUORVANTIS_UPDATE_TEST_TRUST) && defined(QUORVANTIS_UPDATE_TEST_CA)
   settings.testCertificateAuthorities =
-      QSslCertificate::fromData(QByteArray(QUORVANTIS_UPDATE_TEST_CA_PEM), QSsl::Pem);
+      QSslCertificate::fromData(QByteArray(kUpdateTestCaPem), QSsl::Pem);
 #endif
   return settings;
 }

@@ -1,0 +1,10 @@
+#include "update/UpdateSettings.h"
+
+#include <gtest/gtest.h>
+
+TEST(TestCaSetting, ABuildWithUpdateTestCaFileTrustsThatAuthorityOnly) {
+  const TUpdateSettings settings = TUpdateSettings::FromBuild();
+  ASSERT_EQ(settings.testCertificateAuthorities.size(), 1);
+  EXPECT_EQ(settings.testCertificateAuthorities.first().subjectInfo(QSslCertificate::CommonName),
+            QStringList{"Quorvantis test-only authority"});
+}
