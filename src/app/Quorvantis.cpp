@@ -78,12 +78,14 @@ void TMainProjectForm::CreateControls() {
   overlay_ = new TWindowOverlay(client);
 
   ScoreNameLabel = new QLabel(QStringLiteral("SCORE"), client);
+  ScoreNameLabel->setTextFormat(Qt::PlainText);
   ScoreNameLabel->setAlignment(Qt::AlignCenter);
   ScoreNameLabel->setFont(DesignFont(26));
   ScoreNameLabel->setGeometry(500, 50, 79, 31);
   ScoreNameLabel->setVisible(false);
 
   ScoreLabel = new QLabel(QStringLiteral("0:0"), client);
+  ScoreLabel->setTextFormat(Qt::PlainText);
   ScoreLabel->setAlignment(Qt::AlignCenter);
   ScoreLabel->setFont(DesignFont(26));
   ScoreLabel->setMinimumWidth(100);

@@ -1,5 +1,6 @@
 #include "UpdateTestKit.h"
 #include "app/About.h"
+#include "app/Quorvantis.h"
 #include "app/Notification.h"
 #include "update/SaveFailure.h"
 #include "update/Signature.h"
@@ -19,21 +20,19 @@ namespace {
 
 const QString kMarkup = QStringLiteral("<b>0.14</b><img src=x>");
 
-TEST(Messages, EveryLabelOfEveryDialogIsPlainText) {
-  QWidget main;
+TEST(Messages, EveryLabelOfEveryWindowIsPlainText) {
+  TMainProjectForm main;
   TAboutForm about(&main);
   TUpdateSuggestionForm suggestion(&main);
   TNotificationForm notification(&main);
   int labels = 0;
-  for (const QWidget* dialog : std::initializer_list<const QWidget*>{&about, &suggestion,
-                                                                    &notification}) {
-    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
-      SCOPED_TRACE(label->text().toStdString());
-      EXPECT_EQ(label->textFormat(), Qt::PlainText);
-      ++labels;
-    }
+  // The dialogs are the main window's children, so this finds every label.
+  for (const QLabel* label : main.findChildren<QLabel*>()) {
+    SCOPED_TRACE(label->text().toStdString());
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    ++labels;
   }
-  EXPECT_EQ(labels, 8 + 4 + 1);
+  EXPECT_EQ(labels, 2 + 8 + 4 + 1);
 }
 
 TEST(Messages, MarkupFromTheServerIsShownAsItsCharacters) {
