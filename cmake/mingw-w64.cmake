@@ -15,6 +15,20 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# The static Qt, libsodium, GoogleTest and Google Benchmark that
+# scripts/build-windows-kit builds; only a build that asks for the kit
+# (QUORVANTIS_WINDOWS_KIT set to its folder, as the windows-cross preset does)
+# looks there.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES QUORVANTIS_WINDOWS_KIT)
+if(QUORVANTIS_WINDOWS_KIT)
+  foreach(_part IN ITEMS qt libsodium googletest benchmark)
+    list(APPEND CMAKE_FIND_ROOT_PATH "${QUORVANTIS_WINDOWS_KIT}/${_part}")
+  endforeach()
+  # pkg-config must describe the Windows libsodium, never the host's.
+  set(ENV{PKG_CONFIG_LIBDIR} "${QUORVANTIS_WINDOWS_KIT}/libsodium/lib/pkgconfig")
+  set(ENV{PKG_CONFIG_PATH} "")
+endif()
+
 # Static run-time libraries, so that an .exe runs without the tool chain's
 # DLLs beside it (on Windows or under Wine).
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
