@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <algorithm>
 #include <QDir>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -17,6 +18,9 @@
 #include <QSslCertificate>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTcpServer>
 
 std::unique_ptr<TUpdateTestServer> TUpdateTestServer::sInstance;
@@ -25,10 +29,47 @@ namespace {
 
 constexpr char kUpdateFolder[] = "site/riveredoredivude/quorvantis";
 
+// Under Wine, openssl, minisign and Python are Linux programs, which a Windows
+// process can start but cannot wait for; scripts/check-windows runs them
+// through a bridge on 127.0.0.1 (tests/windows/tool_bridge.py) instead.
+int ToolBridgePort() { return qEnvironmentVariableIntValue("QUORVANTIS_TOOL_BRIDGE"); }
+
+QJsonObject AskToolBridge(QTcpSocket& socket, const QString& mode, const QString& program,
+                          const QStringList& arguments, const QString& workingDirectory,
+                          int milliseconds) {
+  socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(ToolBridgePort()));
+  if (!socket.waitForConnected(10000)) {
+    return {};
+  }
+  const QJsonObject request{{"mode", mode},
+                            {"program", program},
+                            {"arguments", QJsonArray::fromStringList(arguments)},
+                            {"cwd", workingDirectory}};
+  socket.write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
+  QDeadlineTimer deadline(milliseconds);
+  while (!socket.canReadLine() && !deadline.hasExpired() &&
+         socket.state() == QAbstractSocket::ConnectedState) {
+    socket.waitForReadyRead(static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
+  }
+  return QJsonDocument::fromJson(socket.readLine()).object();
+}
+
 }  // namespace
 
 bool RunTool(const QString& program, const QStringList& arguments,
              const QString& workingDirectory) {
+  if (ToolBridgePort() > 0) {
+    QTcpSocket socket;
+    const QJsonObject reply =
+        AskToolBridge(socket, "run", program, arguments, workingDirectory, 60000);
+    if (reply.value("exit").toInt(-1) != 0) {
+      ADD_FAILURE() << program.toStdString() << " " << arguments.join(' ').toStdString()
+                    << " failed through the tool bridge: "
+                    << reply.value("stderr").toString().toStdString();
+      return false;
+    }
+    return true;
+  }
   QProcess process;
   process.setWorkingDirectory(workingDirectory);
   process.start(program, arguments);
@@ -90,9 +131,21 @@ TUpdateTestServer::TUpdateTestServer() {
   publicKey_ = ReadAll(dir + "/publisher.pub").split('\n').value(1);
   otherPublicKey_ = ReadAll(dir + "/other.pub").split('\n').value(1);
 
+  const QStringList serverArguments{QStringLiteral(QUORVANTIS_TEST_SERVER_SCRIPT), root_,
+                                    dir + "/server.crt", dir + "/server.key"};
+  if (ToolBridgePort() > 0) {
+    bridgedServer_ = std::make_unique<QTcpSocket>();
+    port_ = AskToolBridge(*bridgedServer_, "serve", "python3", serverArguments, {}, 10000)
+                .value("line")
+                .toString()
+                .toInt();
+    if (port_ <= 0) {
+      ADD_FAILURE() << "the test server did not start through the tool bridge";
+    }
+    return;
+  }
   server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  server_.start("python3", {QStringLiteral(QUORVANTIS_TEST_SERVER_SCRIPT), root_,
-                            dir + "/server.crt", dir + "/server.key"});
+  server_.start("python3", serverArguments);
   if (!server_.waitForStarted(10000)) {
     ADD_FAILURE() << "the test server did not start";
     return;

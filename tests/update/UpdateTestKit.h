@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -53,6 +54,8 @@ class TUpdateTestServer {
   QTemporaryDir dir_;
   QString root_;
   QProcess server_;
+  // The server when a tool bridge runs it; closing the connection ends it.
+  std::unique_ptr<QTcpSocket> bridgedServer_;
   int port_ = -1;
   QByteArray publicKey_;
   QByteArray otherPublicKey_;
