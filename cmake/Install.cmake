@@ -42,8 +42,10 @@ if(WIN32)
       COMPILE_DEFINITIONS QUORVANTIS_MANIFEST_IN_RC)
   endif()
   # Windows has no system Qt: the installed program needs Qt's DLLs and the
-  # platform plugin beside it, which Qt's deployment tool copies.
-  if(COMMAND qt_generate_deploy_app_script)
+  # platform plugin beside it, which Qt's deployment tool copies. A static Qt
+  # is inside the program already (and Qt 6.4's tool lacks OUTPUT_SCRIPT).
+  get_target_property(_qt_type Qt6::Core TYPE)
+  if(NOT _qt_type STREQUAL "STATIC_LIBRARY" AND COMMAND qt_generate_deploy_app_script)
     qt_generate_deploy_app_script(TARGET quorvantis OUTPUT_SCRIPT _quorvantis_deploy
       NO_UNSUPPORTED_PLATFORM_ERROR)
     install(SCRIPT "${_quorvantis_deploy}")
