@@ -56,6 +56,32 @@ QJsonObject AskToolBridge(QTcpSocket& socket, const QString& mode, const QString
 
 }  // namespace
 
+int StartPortReporter(QProcess& process, std::unique_ptr<QTcpSocket>& bridged,
+                      const QStringList& pythonArguments, const char* what) {
+  int port = -1;
+  if (ToolBridgePort() > 0) {
+    bridged = std::make_unique<QTcpSocket>();
+    port = AskToolBridge(*bridged, "serve", "python3", pythonArguments, {}, 10000)
+               .value("line")
+               .toString()
+               .toInt();
+  } else {
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start("python3", pythonArguments);
+    if (!process.waitForStarted(10000)) {
+      ADD_FAILURE() << what << " did not start";
+      return -1;
+    }
+    while (!process.canReadLine() && process.waitForReadyRead(10000)) {
+    }
+    port = process.readLine().trimmed().toInt();
+  }
+  if (port <= 0) {
+    ADD_FAILURE() << what << " did not report its port";
+  }
+  return port;
+}
+
 bool RunTool(const QString& program, const QStringList& arguments,
              const QString& workingDirectory) {
   if (ToolBridgePort() > 0) {
@@ -131,31 +157,10 @@ TUpdateTestServer::TUpdateTestServer() {
   publicKey_ = ReadAll(dir + "/publisher.pub").split('\n').value(1);
   otherPublicKey_ = ReadAll(dir + "/other.pub").split('\n').value(1);
 
-  const QStringList serverArguments{QStringLiteral(QUORVANTIS_TEST_SERVER_SCRIPT), root_,
-                                    dir + "/server.crt", dir + "/server.key"};
-  if (ToolBridgePort() > 0) {
-    bridgedServer_ = std::make_unique<QTcpSocket>();
-    port_ = AskToolBridge(*bridgedServer_, "serve", "python3", serverArguments, {}, 10000)
-                .value("line")
-                .toString()
-                .toInt();
-    if (port_ <= 0) {
-      ADD_FAILURE() << "the test server did not start through the tool bridge";
-    }
-    return;
-  }
-  server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  server_.start("python3", serverArguments);
-  if (!server_.waitForStarted(10000)) {
-    ADD_FAILURE() << "the test server did not start";
-    return;
-  }
-  while (!server_.canReadLine() && server_.waitForReadyRead(10000)) {
-  }
-  port_ = server_.readLine().trimmed().toInt();
-  if (port_ <= 0) {
-    ADD_FAILURE() << "the test server did not report its port";
-  }
+  port_ = StartPortReporter(server_, bridgedServer_,
+                            {QStringLiteral(QUORVANTIS_TEST_SERVER_SCRIPT), root_,
+                             dir + "/server.crt", dir + "/server.key"},
+                            "the test server");
 }
 
 TUpdateTestServer::~TUpdateTestServer() {
@@ -259,19 +264,10 @@ bool TWindowSet::ClickYes() {
 
 TConnectProxy::TConnectProxy(int serverPort) {
   log_ = dir_.path() + QStringLiteral("/proxy.log");
-  process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  process_.start("python3", {QStringLiteral(QUORVANTIS_TEST_PROXY_SCRIPT), log_,
-                             QStringLiteral("%1=%2").arg(kMadeUpHost).arg(serverPort)});
-  if (!process_.waitForStarted(10000)) {
-    ADD_FAILURE() << "the proxy did not start";
-    return;
-  }
-  while (!process_.canReadLine() && process_.waitForReadyRead(10000)) {
-  }
-  port_ = process_.readLine().trimmed().toInt();
-  if (port_ <= 0) {
-    ADD_FAILURE() << "the proxy did not report its port";
-  }
+  port_ = StartPortReporter(process_, bridged_,
+                            {QStringLiteral(QUORVANTIS_TEST_PROXY_SCRIPT), log_,
+                             QStringLiteral("%1=%2").arg(kMadeUpHost).arg(serverPort)},
+                            "the proxy");
 }
 
 TConnectProxy::~TConnectProxy() {

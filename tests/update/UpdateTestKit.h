@@ -82,8 +82,15 @@ class TConnectProxy {
   QTemporaryDir dir_;
   QString log_;
   QProcess process_;
+  std::unique_ptr<QTcpSocket> bridged_;
   int port_ = -1;
 };
+
+// Starts a Python helper that prints its port on its first output line, and
+// returns the port (-1 after a test failure). Under Wine a tool bridge runs
+// it, for as long as `bridged` stays open.
+int StartPortReporter(QProcess& process, std::unique_ptr<QTcpSocket>& bridged,
+                      const QStringList& pythonArguments, const char* what);
 
 // A port on 127.0.0.1 where nothing listens.
 int UnusedPort();
