@@ -31,6 +31,10 @@ void TLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
   }
 }
 
+QString TAboutForm::NoticeText() {
+  return QStringLiteral("\u00A9 2026 Quorvantis Developers. GPL 3 or later.");
+}
+
 QString TAboutForm::DefaultWebsiteHost() { return QStringLiteral(QUORVANTIS_WEBSITE_HOST); }
 
 TAboutForm::TAboutForm(QWidget* mainWindow, const QString& websiteHost)
@@ -51,9 +55,7 @@ TAboutForm::TAboutForm(QWidget* mainWindow, const QString& websiteHost)
   GraphicsLabel = PlaceLabel(new QLabel(QStringLiteral("Design: Ilse Kordamaar"), this), 112, 80, 13);
   QALabel = PlaceLabel(new QLabel(QStringLiteral("Quality Assurance: Pavo Renquist-Halme"), this),
                        112, 95, 13);
-  NoticeLabel = PlaceLabel(
-      new QLabel(QStringLiteral("\u00A9 Brinewick Harbour Games. All rights reserved."), this), 8,
-      156, 15);
+  NoticeLabel = PlaceLabel(new QLabel(NoticeText(), this), 8, 156, 15);
   WebsiteLabel = new TLinkLabel(websiteHost_, this);
   PlaceLabel(WebsiteLabel, 8, 173, 12, true);
   WebsiteLabel->setCursor(Qt::PointingHandCursor);

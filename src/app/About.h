@@ -28,6 +28,8 @@ class TAboutForm : public TDialogFrame {
   explicit TAboutForm(QWidget* mainWindow, const QString& websiteHost = DefaultWebsiteHost());
 
   static QString DefaultWebsiteHost();
+  // The copyright and the licence, in one line left of the OK button.
+  static QString NoticeText();
 
   // First step of the main window's FormShow: completes the caption once.
   void CompleteVersionLabel(const char* appVersion);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -101,6 +102,25 @@ TEST_F(DialogsTest, AboutIsNonModalAndHidesOnlyByOkOrClose) {
   EXPECT_FALSE(about.isVisible());
   about.ShowFront();
   EXPECT_EQ(about.pos(), QPoint(40, 70));
+}
+
+// The notice names the copyright holder and the licence in the one line the
+// layout gives it, and the Windows version record says the same.
+TEST_F(DialogsTest, AboutNoticeStatesCopyrightAndLicenceLeftOfOk) {
+  TAboutForm about(&main);
+  about.ShowFront();
+  const QString notice = QStringLiteral("\u00A9 2026 Quorvantis Developers. GPL 3 or later.");
+  EXPECT_EQ(about.NoticeLabel->text(), notice);
+  EXPECT_EQ(about.NoticeLabel->pos(), QPoint(8, 156));
+  EXPECT_EQ(about.NoticeLabel->font().pixelSize(), 15);
+  EXPECT_EQ(about.NoticeLabel->height(), about.NoticeLabel->fontMetrics().height());
+  EXPECT_LT(about.NoticeLabel->geometry().right(), about.OKButton->x());
+
+  QFile rc(QStringLiteral(QUORVANTIS_WINDOWS_RC));
+  ASSERT_TRUE(rc.open(QIODevice::ReadOnly | QIODevice::Text));
+  const QString record = QString::fromUtf8(rc.readAll());
+  EXPECT_TRUE(record.contains(QStringLiteral("VALUE \"LegalCopyright\", \"%1\"").arg(notice)));
+  EXPECT_FALSE(record.contains(QStringLiteral("LegalTrademarks")));
 }
 
 TEST_F(DialogsTest, WebsiteLinkOpensTheSiteAndLeavesTheDialogOpen) {
