@@ -3,6 +3,7 @@
 include(GNUInstallDirs)
 
 set(QUORVANTIS_APP_ID "example.quorvantis.Quorvantis")
+set(QUORVANTIS_MAINTAINER "Quorvantis Developers <games@quorvantis.example>")
 set(_packaging "${PROJECT_SOURCE_DIR}/packaging")
 
 # The Windows version record and manifest take the version from the project.
@@ -15,13 +16,14 @@ configure_file("${_packaging}/windows/quorvantis.manifest.in" "${_windows_out}/q
 
 # The icons are committed, rendered by this tool from the anchor drawing the
 # dialogs use; the test fails when the drawing changes and they were not
-# rendered again.
-if(TARGET quorvantis_dialogs)
+# rendered again. The tool is for the source tree only: packages and the
+# Windows build take the committed files.
+if(TARGET quorvantis_dialogs AND QUORVANTIS_BUILD_TESTS AND NOT WIN32)
+  find_package(Qt6 REQUIRED COMPONENTS Svg)
   add_executable(quorvantis_render_icons "${_packaging}/icons/RenderIcons.cpp")
-  target_link_libraries(quorvantis_render_icons PRIVATE quorvantis_dialogs quorvantis_warnings)
-  if(QUORVANTIS_BUILD_TESTS AND NOT WIN32)
-    add_test(NAME icons_match_anchor COMMAND quorvantis_render_icons --check "${_packaging}")
-  endif()
+  target_link_libraries(quorvantis_render_icons
+    PRIVATE quorvantis_dialogs Qt6::Svg quorvantis_warnings)
+  add_test(NAME icons_match_anchor COMMAND quorvantis_render_icons --check "${_packaging}")
 endif()
 
 if(NOT TARGET quorvantis)
@@ -51,22 +53,47 @@ if(WIN32)
     install(SCRIPT "${_quorvantis_deploy}")
   endif()
 elseif(UNIX AND NOT APPLE)
+  include("${PROJECT_SOURCE_DIR}/cmake/Releases.cmake")
+  set(_linux_out "${PROJECT_BINARY_DIR}/packaging/linux")
+  set(_doc_dir "${CMAKE_INSTALL_DATADIR}/doc/quorvantis")
+  QuorvantisReleases("${PROJECT_SOURCE_DIR}/CHANGELOG.md" "${_linux_out}/changelog"
+    QUORVANTIS_APPSTREAM_RELEASES "${QUORVANTIS_MAINTAINER}")
   configure_file("${_packaging}/linux/${QUORVANTIS_APP_ID}.metainfo.xml.in"
-    "${PROJECT_BINARY_DIR}/packaging/${QUORVANTIS_APP_ID}.metainfo.xml" @ONLY)
+    "${_linux_out}/${QUORVANTIS_APP_ID}.metainfo.xml" @ONLY)
+
+  # Debian wants the manual page and the changelog compressed at the highest
+  # level and without a time stamp, so that rebuilds give the same bytes.
+  find_program(GZIP_PROGRAM gzip REQUIRED)
+  set(_compressed "")
+  foreach(_source IN ITEMS "${_packaging}/linux/quorvantis.6" "${_linux_out}/changelog")
+    get_filename_component(_name "${_source}" NAME)
+    set(_copy "${_linux_out}/compressed/${_name}")
+    add_custom_command(OUTPUT "${_copy}.gz"
+      COMMAND "${CMAKE_COMMAND}" -E copy "${_source}" "${_copy}"
+      COMMAND "${GZIP_PROGRAM}" -9nf "${_copy}"
+      DEPENDS "${_source}" VERBATIM)
+    list(APPEND _compressed "${_copy}.gz")
+  endforeach()
+  add_custom_target(quorvantis_compressed_docs ALL DEPENDS ${_compressed})
+
   install(FILES "${_packaging}/linux/${QUORVANTIS_APP_ID}.desktop"
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES "${PROJECT_BINARY_DIR}/packaging/${QUORVANTIS_APP_ID}.metainfo.xml"
+  install(FILES "${_linux_out}/${QUORVANTIS_APP_ID}.metainfo.xml"
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(DIRECTORY "${_packaging}/icons/hicolor"
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
-    FILES_MATCHING PATTERN "*.png")
+    FILES_MATCHING PATTERN "*.png" PATTERN "*.svg")
+  install(FILES "${_linux_out}/compressed/quorvantis.6.gz"
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  install(FILES "${_linux_out}/compressed/changelog.gz" "${_packaging}/debian/copyright"
+    DESTINATION ${_doc_dir})
 endif()
 
 set(CPACK_PACKAGE_NAME "quorvantis")
 set(CPACK_PACKAGE_VENDOR "Quorvantis Developers")
-set(CPACK_PACKAGE_CONTACT "Quorvantis Developers <games@quorvantis.example>")
+set(CPACK_PACKAGE_CONTACT "${QUORVANTIS_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Naval grid game against the computer")
-set(CPACK_PACKAGE_HOMEPAGE_URL "http://${WebsiteHost}/")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://${WebsiteHost}/")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "Quorvantis")
 # All four parts, as the program and its version record show it.
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
@@ -79,13 +106,22 @@ else()
   set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION "games")
-  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "One player against the computer on two boards of 10 x 10 cells, each side with a fleet of ten ships that never touch.")
+  set(CPACK_DEBIAN_PACKAGE_VERSION "${PROJECT_VERSION}")
+  if(QUORVANTIS_VERSION_SUFFIX)
+    # A tilde sorts before the final release of the same number.
+    string(APPEND CPACK_DEBIAN_PACKAGE_VERSION "~${QUORVANTIS_VERSION_SUFFIX}")
+  endif()
+  # CPack puts the summary above these lines, as the synopsis.
+  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[One player against the computer on two boards of 10 x 10 cells, each side
+with a fleet of ten straight ships that never touch. The ships are placed by
+drag and drop; the computer searches along diagonal stripes and finishes
+every ship it hits. The window scales with its size.]=])
   # dpkg-shlibdeps finds the libraries the program links; what Qt loads at
-  # run time is added by hand: the platform plugins (xcb, wayland) live in a
-  # package that libqt6gui6 only recommends.
+  # run time is added by hand: the platform plugins (xcb) live in a package
+  # that libqt6gui6 only recommends, and Wayland's in one that is suggested.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+  set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 endif()
 
 include(CPack)

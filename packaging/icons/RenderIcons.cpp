@@ -1,6 +1,7 @@
 // Renders the program's icons from the anchor drawing of the About dialog:
-// one PNG per size for the Linux icon theme, and a Windows .ico holding the
-// same sizes. The results are committed, so that packaging needs no Qt tool
+// one PNG per size and a scalable SVG for the Linux icon theme, and a Windows
+// .ico holding the sizes the game's executable carries. The results are
+// committed, so that packaging needs no Qt tool
 // at build time; `--check` tells whether the committed files still match the
 // drawing.
 //
@@ -8,12 +9,19 @@
 //   quorvantis_render_icons --check <packaging dir>   compares them
 #include <QByteArray>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QString>
+#include <QRegularExpression>
+#include <QSvgGenerator>
+#include <QSvgRenderer>
 #include <QtEndian>
 
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -22,15 +30,70 @@
 
 namespace {
 
-constexpr std::array kSides{256, 128, 96, 64};
+// The icon theme has every size a desktop asks for, down to menus and panels;
+// the executable's icon has the sizes the game has always carried.
+constexpr std::array kThemeSides{256, 128, 96, 64, 48, 32, 24, 22, 16};
+constexpr std::array kIcoSides{256, 128, 96, 64};
+// The SVG is drawn in the anchor's own design units.
+constexpr int kSvgSide = 100;
 
 QString PngPath(const QString& dir, int side) {
   return QStringLiteral("%1/icons/hicolor/%2x%2/apps/quorvantis.png").arg(dir).arg(side);
 }
 
+QString SvgPath(const QString& dir) {
+  return dir + QStringLiteral("/icons/hicolor/scalable/apps/quorvantis.svg");
+}
+
 QString IcoPath(const QString& dir) { return dir + QStringLiteral("/windows/quorvantis.ico"); }
 
 QImage Render(int side) { return AnchorLogo(side).convertToFormat(QImage::Format_ARGB32); }
+
+QByteArray EncodeSvg() {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  QSvgGenerator generator;
+  generator.setOutputDevice(&buffer);
+  generator.setSize(QSize(kSvgSide, kSvgSide));
+  generator.setViewBox(QRect(0, 0, kSvgSide, kSvgSide));
+  generator.setTitle(QStringLiteral("Quorvantis"));
+  generator.setDescription(QStringLiteral("The anchor of the game Quorvantis"));
+  QPainter painter(&generator);
+  PaintAnchorLogo(painter, kSvgSide);
+  painter.end();
+  // The generator states the size in millimetres and repeats an empty font on
+  // every group, with a size of -1 that strict readers reject; an icon needs
+  // neither.
+  QString text = QString::fromUtf8(bytes);
+  text.replace(QRegularExpression(QStringLiteral(R"(width="[0-9.]+mm" height="[0-9.]+mm")")),
+               QStringLiteral(R"(width="%1" height="%1")").arg(kSvgSide));
+  text.remove(QRegularExpression(QStringLiteral(R"(\s*font-family="[^"]*" font-size="[^"]*" )"
+                                                R"(font-weight="[^"]*" font-style="[^"]*"\s*)")));
+  return text.toUtf8();
+}
+
+// The scalable icon drawn as a desktop would draw it: its coverage must be the
+// drawing's at a raster size, up to the edges' antialiasing.
+bool SvgDrawsTheAnchor(const QByteArray& svg, int side) {
+  QSvgRenderer renderer(svg);
+  if (!renderer.isValid()) return false;
+  QImage drawn(side, side, QImage::Format_ARGB32);
+  drawn.fill(Qt::transparent);
+  QPainter painter(&drawn);
+  renderer.render(&painter);
+  painter.end();
+  const QImage expected = Render(side);
+  long long difference = 0;
+  long long coverage = 0;
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const int a = qAlpha(expected.pixel(x, y));
+      difference += std::abs(qAlpha(drawn.pixel(x, y)) - a);
+      coverage += a;
+    }
+  }
+  return coverage > 0 && difference * 50 < coverage;
+}
 
 QByteArray EncodePng(const QImage& image) {
   QByteArray bytes;
@@ -79,7 +142,7 @@ QByteArray EncodeDib(const QImage& image) {
 // reads.
 QByteArray EncodeIco() {
   std::vector<QByteArray> entries;
-  for (int side : kSides) {
+  for (int side : kIcoSides) {
     const QImage image = Render(side);
     entries.push_back(side >= 256 ? EncodePng(image) : EncodeDib(image));
   }
@@ -89,7 +152,7 @@ QByteArray EncodeIco() {
   AppendLe16(out, static_cast<quint16>(entries.size()));
   quint32 offset = 6 + 16 * static_cast<quint32>(entries.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    const int side = kSides[i];
+    const int side = kIcoSides[i];
     out.append(static_cast<char>(side >= 256 ? 0 : side));
     out.append(static_cast<char>(side >= 256 ? 0 : side));
     out.append('\0');
@@ -105,6 +168,7 @@ QByteArray EncodeIco() {
 }
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).path());
   QFile file(path);
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
@@ -115,11 +179,15 @@ QByteArray ReadFile(const QString& path) {
 }
 
 int Write(const QString& dir) {
-  for (int side : kSides) {
+  for (int side : kThemeSides) {
     if (!WriteFile(PngPath(dir, side), EncodePng(Render(side)))) {
       std::fprintf(stderr, "cannot write %s\n", qPrintable(PngPath(dir, side)));
       return 1;
     }
+  }
+  if (!WriteFile(SvgPath(dir), EncodeSvg())) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(SvgPath(dir)));
+    return 1;
   }
   if (!WriteFile(IcoPath(dir), EncodeIco())) {
     std::fprintf(stderr, "cannot write %s\n", qPrintable(IcoPath(dir)));
@@ -133,12 +201,17 @@ int Write(const QString& dir) {
 // entry, which is decoded the same way.
 int Check(const QString& dir) {
   int stale = 0;
-  for (int side : kSides) {
+  for (int side : kThemeSides) {
     const QImage committed(PngPath(dir, side));
     if (committed.convertToFormat(QImage::Format_ARGB32) != Render(side)) {
       std::fprintf(stderr, "%s differs from the anchor drawing\n", qPrintable(PngPath(dir, side)));
       ++stale;
     }
+  }
+  const QByteArray svg = ReadFile(SvgPath(dir));
+  if (svg != EncodeSvg() || !SvgDrawsTheAnchor(svg, 64)) {
+    std::fprintf(stderr, "%s differs from the anchor drawing\n", qPrintable(SvgPath(dir)));
+    ++stale;
   }
   const QByteArray expected = EncodeIco();
   const QByteArray committed = ReadFile(IcoPath(dir));
@@ -153,12 +226,12 @@ int Check(const QString& dir) {
     const auto offset = qFromLittleEndian<quint32>(committed.constData() + at + 12);
     const auto size = qFromLittleEndian<quint32>(committed.constData() + at + 8);
     const QByteArray entry = committed.mid(offset, size);
-    if (kSides[static_cast<std::size_t>(i)] >= 256) {
+    if (kIcoSides[static_cast<std::size_t>(i)] >= 256) {
       icoMatches = QImage::fromData(entry, "PNG").convertToFormat(QImage::Format_ARGB32) ==
-                   Render(kSides[static_cast<std::size_t>(i)]);
+                   Render(kIcoSides[static_cast<std::size_t>(i)]);
     } else {
       icoMatches = committed.mid(at, 8) == expected.mid(at, 8) &&
-                   entry == EncodeDib(Render(kSides[static_cast<std::size_t>(i)]));
+                   entry == EncodeDib(Render(kIcoSides[static_cast<std::size_t>(i)]));
     }
   }
   if (!icoMatches) {

@@ -10,7 +10,10 @@
 
 #include "app/About.h"
 #include "BoardImage.h"
+#include "app/Notification.h"
+#if QUORVANTIS_SELF_UPDATE
 #include "update/UpdateService.h"
+#endif
 #include "WindowOverlay.h"
 #include "game/Arranging.h"
 
@@ -132,12 +135,24 @@ void TMainProjectForm::SetClock(std::function<std::uint32_t()> clockSeconds) {
 
 void TMainProjectForm::FormShow() {
   if (AboutForm) AboutForm->CompleteVersionLabel(AppVersion);
+#if QUORVANTIS_SELF_UPDATE
   if (UpdateService) UpdateService->RemoveOldProgram();
+#endif
 }
 
 void TMainProjectForm::UpdatesCheckClick() {
+#if QUORVANTIS_SELF_UPDATE
   // The current version is what the About dialog shows.
   if (UpdateService && AboutForm) UpdateService->UpdatesCheckClick(AboutForm->VersionLabel->text());
+#else
+  // The program belongs to a package manager, which would fight any update
+  // the program made to itself.
+  if (NotificationForm) {
+    NotificationForm->ShowMessage(
+        QStringLiteral("Quorvantis"),
+        QStringLiteral("This copy of Quorvantis is updated by your system's package manager."));
+  }
+#endif
 }
 
 void TMainProjectForm::AboutMenuButtonClick() {

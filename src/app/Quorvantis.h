@@ -16,6 +16,7 @@ class QPushButton;
 class QShowEvent;
 class QKeyEvent;
 class TAboutForm;
+class TNotificationForm;
 class TBoardImage;
 class TUpdateService;
 class TWindowOverlay;
@@ -67,6 +68,8 @@ class TMainProjectForm final : public QMainWindow {
 
   // Set by CreateSecondaryWindows; both live as long as the window.
   TAboutForm* AboutForm = nullptr;
+  TNotificationForm* NotificationForm = nullptr;
+  // Null in a build without the self-update.
   TUpdateService* UpdateService = nullptr;
 
   // The first showing of the window: the About dialog's version label and

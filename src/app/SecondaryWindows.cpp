@@ -5,16 +5,22 @@
 TSecondaryWindows CreateSecondaryWindows(TMainProjectForm& mainWindow) {
   TSecondaryWindows windows;
   windows.AboutForm = std::make_unique<TAboutForm>(&mainWindow);
+#if QUORVANTIS_SELF_UPDATE
   windows.UpdateSuggestionForm = std::make_unique<TUpdateSuggestionForm>(&mainWindow);
+#endif
   windows.NotificationForm = std::make_unique<TNotificationForm>(&mainWindow);
+#if QUORVANTIS_SELF_UPDATE
   windows.UpdateService =
       std::make_unique<TUpdateService>(&mainWindow, windows.UpdateSuggestionForm.get());
   ConnectUpdateReports(*windows.UpdateService, *windows.NotificationForm, mainWindow);
-  mainWindow.AboutForm = windows.AboutForm.get();
   mainWindow.UpdateService = windows.UpdateService.get();
+#endif
+  mainWindow.AboutForm = windows.AboutForm.get();
+  mainWindow.NotificationForm = windows.NotificationForm.get();
   return windows;
 }
 
+#if QUORVANTIS_SELF_UPDATE
 void ShowUpdateReport(const TUpdateReport& report, TNotificationForm& notification,
                       QWidget& mainWindow) {
   switch (report.outcome) {
@@ -39,3 +45,4 @@ void ConnectUpdateReports(TUpdateService& service, TNotificationForm& notificati
                      ShowUpdateReport(report, notification, mainWindow);
                    });
 }
+#endif

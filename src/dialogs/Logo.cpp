@@ -70,12 +70,18 @@ class TAnchorIconEngine : public QIconEngine {
 
 }  // namespace
 
+void PaintAnchorLogo(QPainter& painter, int side) {
+  painter.save();
+  painter.scale(side / kDesign, side / kDesign);
+  DrawAnchor(painter);
+  painter.restore();
+}
+
 QImage AnchorLogo(int side) {
   QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
-  painter.scale(side / kDesign, side / kDesign);
-  DrawAnchor(painter);
+  PaintAnchorLogo(painter, side);
   return image;
 }
 

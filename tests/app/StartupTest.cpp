@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <stdexcept>
+#include <vector>
 
 #include "WindowFixture.h"
 #include "app/SecondaryWindows.h"
@@ -85,13 +86,13 @@ TEST(SecondaryWindows, AreCreatedHiddenWithTheirTitles) {
   TMainProjectForm mainWindow;
   const TSecondaryWindows windows = CreateSecondaryWindows(mainWindow);
   EXPECT_EQ(windows.AboutForm->windowTitle(), "About Quorvantis");
-  EXPECT_EQ(windows.UpdateSuggestionForm->windowTitle(), "Update available");
   EXPECT_EQ(windows.NotificationForm->windowTitle(), "Quorvantis");
-  for (const QDialog* dialog : {static_cast<QDialog*>(windows.AboutForm.get()),
-                                static_cast<QDialog*>(windows.UpdateSuggestionForm.get()),
-                                static_cast<QDialog*>(windows.NotificationForm.get())}) {
-    EXPECT_FALSE(dialog->isVisible());
-  }
+  std::vector<const QDialog*> dialogs{windows.AboutForm.get(), windows.NotificationForm.get()};
+#if QUORVANTIS_SELF_UPDATE
+  EXPECT_EQ(windows.UpdateSuggestionForm->windowTitle(), "Update available");
+  dialogs.push_back(windows.UpdateSuggestionForm.get());
+#endif
+  for (const QDialog* dialog : dialogs) EXPECT_FALSE(dialog->isVisible());
 }
 
 TEST(StartupGuard, ShowsAnEscapingExceptionAndExitsWithZero) {

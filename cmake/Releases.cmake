@@ -1,0 +1,130 @@
+# Reads the release history from CHANGELOG.md and makes from it the AppStream
+# <releases> element and the Debian changelog, so that a version is written
+# down once in the top CMakeLists.txt and its notes once in the changelog.
+#
+#   QuorvantisReleases(<changelog> <debian changelog out> <appstream var> <maintainer>)
+
+# The English weekday of a date, which Debian's changelog dates carry
+# (Zeller's congruence).
+function(_QuorvantisWeekday year month day out)
+  if(month LESS 3)
+    math(EXPR month "${month} + 12")
+    math(EXPR year "${year} - 1")
+  endif()
+  math(EXPR k "${year} % 100")
+  math(EXPR j "${year} / 100")
+  math(EXPR h "(${day} + (13 * (${month} + 1)) / 5 + ${k} + ${k} / 4 + ${j} / 4 + 5 * ${j}) % 7")
+  set(names Sat Sun Mon Tue Wed Thu Fri)
+  list(GET names ${h} name)
+  set(${out} ${name} PARENT_SCOPE)
+endfunction()
+
+function(_QuorvantisXmlEscape text out)
+  string(REPLACE "&" "&amp;" text "${text}")
+  string(REPLACE "<" "&lt;" text "${text}")
+  string(REPLACE ">" "&gt;" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Debian's changelog keeps its lines within 80 columns: an item is wrapped
+# at word boundaries, continued under its first word.
+function(_QuorvantisWrap text out)
+  string(REPLACE " " ";" words "${text}")
+  set(result "  *")
+  set(column 3)
+  foreach(word IN LISTS words)
+    string(LENGTH "${word}" length)
+    math(EXPR next "${column} + 1 + ${length}")
+    if(next GREATER 78)
+      string(APPEND result "\n    ${word}")
+      math(EXPR column "4 + ${length}")
+    else()
+      string(APPEND result " ${word}")
+      set(column ${next})
+    endif()
+  endforeach()
+  set(${out} "${result}\n" PARENT_SCOPE)
+endfunction()
+
+function(QuorvantisReleases changelog debianOut appstreamVar maintainer)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${changelog}")
+  file(STRINGS "${changelog}" lines ENCODING UTF-8)
+  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  set(appstream "")
+  set(debian "")
+  set(newest "")
+  set(current "")
+  set(item "")
+  # An item is collected over its continuation lines and added to both
+  # outputs when the next item, heading or the end closes it; a release is
+  # written out when the next heading or the end closes it.
+  macro(_CloseItem)
+    if(item)
+      _QuorvantisXmlEscape("${item}" _li)
+      string(APPEND notesXml "          <li>${_li}</li>\n")
+      _QuorvantisWrap("${item}" _wrapped)
+      string(APPEND notesDeb "${_wrapped}")
+      set(item "")
+    endif()
+  endmacro()
+  macro(_CloseRelease)
+    _CloseItem()
+    if(current)
+      string(APPEND appstream
+        "    <release version=\"${number}\" date=\"${date}\" type=\"${type}\">\n"
+        "      <description>\n        <ul>\n${notesXml}        </ul>\n      </description>\n"
+        "    </release>\n")
+      string(APPEND debian
+        "quorvantis (${debianVersion}) unstable; urgency=medium\n\n${notesDeb}\n"
+        " -- ${maintainer}  ${debianDate}\n\n")
+    endif()
+  endmacro()
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^## ([0-9]+(\\.[0-9]+)*)( \\(([a-z0-9]+)\\))? - ([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
+      set(number "${CMAKE_MATCH_1}")
+      set(suffix "${CMAKE_MATCH_4}")
+      set(year "${CMAKE_MATCH_5}")
+      set(month "${CMAKE_MATCH_6}")
+      set(day "${CMAKE_MATCH_7}")
+      _CloseRelease()
+      set(date "${year}-${month}-${day}")
+      if(suffix)
+        set(current "${number} (${suffix})")
+        # A tilde sorts before the final release of the same number.
+        set(debianVersion "${number}~${suffix}")
+        set(type development)
+      else()
+        set(current "${number}")
+        set(debianVersion "${number}")
+        set(type stable)
+      endif()
+      if(NOT newest)
+        set(newest "${current}")
+      endif()
+      math(EXPR monthIndex "${month} - 1")
+      list(GET months ${monthIndex} monthName)
+      math(EXPR dayNumber "${day}")
+      _QuorvantisWeekday(${year} ${month} ${dayNumber} weekday)
+      set(debianDate "${weekday}, ${day} ${monthName} ${year} 12:00:00 +0000")
+      set(notesXml "")
+      set(notesDeb "")
+    elseif(current AND line MATCHES "^- (.*)$")
+      _CloseItem()
+      set(item "${CMAKE_MATCH_1}")
+    elseif(current AND item AND line MATCHES "^  +(.*)$")
+      string(APPEND item " ${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  _CloseRelease()
+
+  if(NOT newest STREQUAL QUORVANTIS_VERSION_TEXT)
+    message(FATAL_ERROR "${changelog} names '${newest}' as the newest release, "
+      "but the project's version is ${QUORVANTIS_VERSION_TEXT}: add its entry")
+  endif()
+  # Written only when it changes, so that the compressed copy is not made anew
+  # at every configure.
+  string(REGEX REPLACE "\n+$" "\n" debian "${debian}")
+  file(WRITE "${debianOut}.tmp" "${debian}")
+  configure_file("${debianOut}.tmp" "${debianOut}" COPYONLY)
+  set(${appstreamVar} "${appstream}" PARENT_SCOPE)
+endfunction()
