@@ -33,7 +33,9 @@ endif()
 install(TARGETS quorvantis RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 if(WIN32)
-  set_target_properties(quorvantis PROPERTIES WIN32_EXECUTABLE ON)
+  # The Windows program is "Quorvantis.exe"; the self-update names its
+  # leftover "Quorvantis(old).exe" after it.
+  set_target_properties(quorvantis PROPERTIES WIN32_EXECUTABLE ON OUTPUT_NAME Quorvantis)
   target_sources(quorvantis PRIVATE "${_windows_out}/quorvantis.rc")
   set_property(SOURCE "${_windows_out}/quorvantis.rc" APPEND PROPERTY
     INCLUDE_DIRECTORIES "${_packaging}/windows" "${_windows_out}")

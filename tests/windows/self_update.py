@@ -1,0 +1,206 @@
+#!/usr/bin/env python3
+"""The self-update of Quorvantis.exe with Windows semantics, under Wine.
+
+An exe is built for this test only (never the shipped one): its update host
+is a local HTTPS server's address and port, its key the test's minisign key,
+and it trusts the test's certificate authority through the test-only setting
+UpdateTestCaFile. The server sends its whole chain (its certificate and the
+authority's), which Schannel needs to build the chain.
+
+Cases, each on a fresh install folder:
+  good update       Help > Check for updates, Enter for "Yes": the running
+                    exe moves itself to "Quorvantis(old).exe", the verified
+                    download moves in, the new copy starts and, once the old
+                    process has ended, deletes the leftover at its first show;
+  move aside refused   a folder named "Quorvantis(old).exe" is in the way;
+  start refused     the published program is signed but not a program;
+after each refused case the install folder is byte-identical.
+
+usage: self_update.py --repo REPO --kit KIT --out DIR   (runs its own Xvfb)
+"""
+import argparse
+import hashlib
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+FOLDER = "site/riveredoredivude/quorvantis"
+OFFERED = "Version 0.14.0.0 (beta)"
+failures = []
+
+
+def check(ok, what):
+    print(("ok    " if ok else "FAIL  ") + what, flush=True)
+    if not ok:
+        failures.append(what)
+    return ok
+
+
+def run(*command, cwd=None, env=None, timeout=600):
+    return subprocess.run(command, cwd=cwd, env=env, check=True, capture_output=True, text=True,
+                          timeout=timeout).stdout
+
+
+def snapshot(folder):
+    """Every entry of the install folder with its kind and content hash."""
+    state = {}
+    for name in sorted(os.listdir(folder)):
+        path = os.path.join(folder, name)
+        if os.path.isdir(path):
+            state[name] = "folder"
+        else:
+            with open(path, "rb") as f:
+                state[name] = hashlib.sha256(f.read()).hexdigest()
+    return state
+
+
+def make_server(work):
+    ssl = os.path.join(work, "ssl")
+    os.makedirs(ssl)
+    run("openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
+        "-keyout", "ca.key", "-out", "ca.crt", "-days", "2", "-subj", "/CN=Quorvantis test authority",
+        "-addext", "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign,cRLSign",
+        cwd=ssl)
+    run("openssl", "req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
+        "-keyout", "server.key", "-out", "server.csr", "-subj", "/CN=127.0.0.1", cwd=ssl)
+    with open(os.path.join(ssl, "server.ext"), "w") as f:
+        f.write("subjectAltName=IP:127.0.0.1\nextendedKeyUsage=serverAuth\nbasicConstraints=CA:FALSE\n")
+    run("openssl", "x509", "-req", "-in", "server.csr", "-CA", "ca.crt", "-CAkey", "ca.key",
+        "-CAcreateserial", "-out", "server.crt", "-days", "2", "-extfile", "server.ext", cwd=ssl)
+    # The whole chain: Schannel trusts a CA set by the program only when the
+    # server sends it along.
+    with open(os.path.join(ssl, "chain.crt"), "w") as chain:
+        for name in ("server.crt", "ca.crt"):
+            chain.write(open(os.path.join(ssl, name)).read())
+    run("minisign", "-G", "-p", "publisher.pub", "-s", "publisher.key", "-W", cwd=ssl)
+    public_key = open(os.path.join(ssl, "publisher.pub")).read().split("\n")[1]
+    www = os.path.join(work, "www")
+    os.makedirs(os.path.join(www, FOLDER))
+    server = subprocess.Popen(["python3", os.path.join(REPO, "tests/update/https_server.py"), www,
+                               os.path.join(ssl, "chain.crt"), os.path.join(ssl, "server.key")],
+                              stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+    port = int(server.stdout.readline())
+    return server, port, public_key, os.path.join(ssl, "ca.crt"), www, ssl
+
+
+def publish(www, ssl, program):
+    with open(os.path.join(www, FOLDER, "LastVersion.txt"), "w") as f:
+        f.write(OFFERED + "\n")
+    served = os.path.join(www, FOLDER, "Quorvantis.txt")
+    with open(served, "wb") as f:
+        f.write(program)
+    run("minisign", "-S", "-s", os.path.join(ssl, "publisher.key"), "-m", served,
+        "-t", "version:" + OFFERED)
+
+
+def build_test_exe(kit, port, public_key, ca, out):
+    build = os.path.join(REPO, "build", "windows-selfupdate")
+    env = dict(os.environ, CMAKE_CXX_COMPILER_LAUNCHER="ccache")
+    run("cmake", "--preset", "windows-cross", "-B", build, "-DQUORVANTIS_WINDOWS_KIT=" + kit,
+        "-DQUORVANTIS_BUILD_BENCH=OFF", "-DUpdateHost=127.0.0.1:%d" % port,
+        "-DUpdatePublicKey=" + public_key, "-DUpdateTestCaFile=" + ca, cwd=REPO, env=env)
+    run("cmake", "--build", build, "--target", "quorvantis", cwd=REPO, env=env, timeout=3600)
+    return os.path.join(build, "src", "app", "Quorvantis.exe")
+
+
+def probe(title):
+    done = subprocess.run(["wine", PROBE, title], capture_output=True, text=True, timeout=60)
+    return re.search(r"frame ", done.stdout) is not None
+
+
+def wait(condition, seconds):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        if condition():
+            return True
+        time.sleep(0.5)
+    return False
+
+
+def start_and_choose_yes(folder):
+    """Starts the program in its folder, checks for updates, presses Enter
+    on the update dialog ("Yes" has the focus); returns the process."""
+    game = subprocess.Popen(["wine", "Quorvantis.exe"], cwd=folder)
+    if not wait(lambda: probe("Quorvantis"), 60):
+        return game
+    time.sleep(1)
+    subprocess.run(["xdotool", "key", "--delay", "300", "alt", "Right", "Down", "Return"], timeout=30)
+    if wait(lambda: probe("Update available"), 30):
+        subprocess.run(["xdotool", "key", "Return"], timeout=30)
+    return game
+
+
+def main():
+    global REPO, PROBE
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--repo", required=True)
+    parser.add_argument("--kit", required=True)
+    parser.add_argument("--out", required=True)
+    args = parser.parse_args()
+    REPO = args.repo
+    PROBE = os.path.join(REPO, "build", "windows-cross", "WindowProbe.exe")
+    os.makedirs(args.out, exist_ok=True)
+    work = tempfile.mkdtemp(dir=args.out)
+
+    server, port, public_key, ca, www, ssl = make_server(work)
+    try:
+        exe = build_test_exe(args.kit, port, public_key, ca, args.out)
+        installed = open(exe, "rb").read()
+        # The new version: the same program with bytes appended after its
+        # image, which Windows ignores, so that the files tell the two apart.
+        newer = installed + b"\0quorvantis 0.14.0.0 test build\0"
+
+        # A folder whose name has blanks and non-ASCII letters.
+        def fresh_install(name):
+            folder = os.path.join(work, name, "Spiele mit Leerzeichen und Umlauten äöü")
+            os.makedirs(folder)
+            with open(os.path.join(folder, "Quorvantis.exe"), "wb") as f:
+                f.write(installed)
+            return folder
+
+        # Good update.
+        publish(www, ssl, newer)
+        folder = fresh_install("good")
+        old = start_and_choose_yes(folder)
+        check(wait(lambda: old.poll() is not None, 120), "the old program ends after Yes")
+        exe_path = os.path.join(folder, "Quorvantis.exe")
+        check(wait(lambda: os.path.exists(exe_path) and open(exe_path, "rb").read() == newer, 60),
+              "Quorvantis.exe is the verified download")
+        check(wait(lambda: probe("Quorvantis"), 60), "the new program starts and shows its window")
+        check(wait(lambda: not os.path.exists(os.path.join(folder, "Quorvantis(old).exe")), 60),
+              "the new copy deletes Quorvantis(old).exe at its first show")
+        subprocess.run(["wineserver", "-k"], timeout=60)
+
+        # Move aside refused: a folder has the "(old)" name.
+        folder = fresh_install("aside")
+        os.makedirs(os.path.join(folder, "Quorvantis(old).exe"))
+        before = snapshot(folder)
+        game = start_and_choose_yes(folder)
+        time.sleep(10)
+        check(snapshot(folder) == before, "move aside refused: the install is byte-identical")
+        game.kill()
+        subprocess.run(["wineserver", "-k"], timeout=60)
+
+        # Start refused: a signed file that is no program.
+        publish(www, ssl, b"MZ this is not a program\n" * 100)
+        folder = fresh_install("start")
+        before = snapshot(folder)
+        game = start_and_choose_yes(folder)
+        time.sleep(10)
+        check(wait(lambda: snapshot(folder) == before, 30),
+              "start refused: the install is byte-identical")
+        game.kill()
+        subprocess.run(["wineserver", "-k"], timeout=60)
+    finally:
+        server.kill()
+        server.wait()
+    print("self-update: %s" % ("passed" if not failures else "%d check(s) failed" % len(failures)))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
