@@ -52,7 +52,13 @@ void TNotificationForm::FitToMessage() {
   QSize wanted = label->sizeHint();
   if (wanted.width() > kLabelMaxWidth) {
     label->setWordWrap(true);
-    wanted = QSize(kLabelMaxWidth, label->heightForWidth(kLabelMaxWidth));
+    // A word longer than a whole line (a path, an address) cannot wrap; the
+    // line then grows to hold it rather than cut it.
+    const QRect wrapped = label->fontMetrics().boundingRect(
+        QRect(0, 0, kLabelMaxWidth, 1 << 20), int(label->alignment()) | Qt::TextWordWrap,
+        label->text());
+    const int width = std::max(kLabelMaxWidth, wrapped.width());
+    wanted = QSize(width, std::max(wrapped.height(), label->heightForWidth(width)));
   }
   const int labelWidth = std::max(kLabelMinWidth, wanted.width());
   label->setGeometry(kLabelLeft, kLabelTop, labelWidth, wanted.height());

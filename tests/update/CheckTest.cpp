@@ -111,6 +111,7 @@ TEST_F(CheckTest, FailedChecksAreReportedAsFailures) {
     EXPECT_EQ(windows.notification->windowTitle(), "Update check failed");
     EXPECT_TRUE(windows.notification->NotificationTextLabel->text().contains(c.cause))
         << windows.notification->NotificationTextLabel->text().toStdString();
+    ExpectMessageWhole(*windows.notification);
     EXPECT_FALSE(windows.suggestion->isVisible());
   }
 

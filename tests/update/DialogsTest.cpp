@@ -2,6 +2,7 @@
 #include "dialogs/Logo.h"
 #include "app/Notification.h"
 #include "update/Updatesuggestion.h"
+#include "UpdateTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -176,9 +177,21 @@ TEST_F(DialogsTest, NotificationKeepsItsTextsAndWidensToTheRight) {
   EXPECT_EQ(note.windowTitle(), "No update available");
   EXPECT_EQ(note.NotificationTextLabel->text(), "Quorvantis is up to date.");
 
-  note.ShowMessage("Update failed", QString(80, QLatin1Char('W')));
+  note.ShowMessage("Update failed", QString(20, QLatin1Char('W')));
   EXPECT_EQ(note.NotificationTextLabel->x(), 10);
   EXPECT_GT(note.NotificationTextLabel->width(), 340);
+  EXPECT_EQ(note.NotificationTextLabel->height(), 25);
+  EXPECT_EQ(note.width(), note.NotificationTextLabel->width() + 15);
+  ExpectMessageWhole(note);
+
+  // Past a readable width the message wraps, and the dialog grows downwards.
+  note.ShowMessage("Update failed", QStringList(12, "Wwwwwwww").join(' '));
+  EXPECT_GT(note.NotificationTextLabel->height(), 2 * 25);
+  EXPECT_GT(note.height(), 115);
+  ExpectMessageWhole(note);
+  // A word longer than a line is not cut either.
+  note.ShowMessage("Update failed", "/" + QString(80, QLatin1Char('W')));
+  ExpectMessageWhole(note);
 }
 
 TEST_F(DialogsTest, UpdateDialogFocusesYesFirstAndIgnoresEscape) {

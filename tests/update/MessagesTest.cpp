@@ -107,6 +107,8 @@ TEST(Messages, EachFailureMessageIsWholeInTheDialog) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&notification));
     EXPECT_EQ(notification.NotificationTextLabel->text(), message);
     ExpectMessageWhole(notification);
+    // Wrapped at a readable width rather than one long line.
+    EXPECT_LE(notification.width(), 575);
   }
   // The specified message keeps the specified size.
   notification.ShowMessage(QStringLiteral("No update available"),

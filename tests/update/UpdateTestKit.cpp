@@ -287,7 +287,6 @@ void ExpectMessageWhole(const TNotificationForm& notification) {
   // The label lies inside the dialog with room above the button...
   EXPECT_TRUE(notification.rect().contains(label->geometry()));
   EXPECT_LE(label->geometry().bottom(), notification.AgreeButton->geometry().top());
-  EXPECT_LE(notification.width(), 600);
   // ...and is large enough for its text: every line as wide as the font
   // draws it, and all lines as tall.
   const QFontMetrics metrics(label->font());
