@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -61,8 +62,20 @@ void TDialogFrame::PlaceOnMainWindow() {
   }
   const QRect mainFrame = main->frameGeometry();
   // The dialog has not been shown yet, so its frame is estimated from the
-  // main window's decoration, which the window system draws alike.
-  const QSize decoration = mainFrame.size() - main->geometry().size();
+  // main window's decoration, which the window system draws alike...
+  QSize decoration = mainFrame.size() - main->geometry().size();
+#ifdef Q_OS_WIN
+  // ...except on Windows, where a fixed dialog's frame is thinner than the
+  // resizable main window's (3 pixels a side against 4, and a caption one
+  // pixel lower, under Wine): borrowing the main window's decoration put the
+  // dialog one pixel up and left of centre. Windows knows a window's frame
+  // as soon as the window exists.
+  create();
+  const QMargins own = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  if (!own.isNull()) {
+    decoration = QSize(own.left() + own.right(), own.top() + own.bottom());
+  }
+#endif
   const QSize frame = size() + decoration;
   int left = mainFrame.left() + (mainFrame.width() - frame.width()) / 2;
   int top = mainFrame.top() + (mainFrame.height() - frame.height()) / 2;
@@ -73,6 +86,14 @@ void TDialogFrame::PlaceOnMainWindow() {
   }
   // An explicit move also tells QDialog not to centre the window again on
   // later showings, so it reappears wherever the user left it.
+#ifdef Q_OS_WIN
+  // A window that exists is moved by its client area, and a hidden one's
+  // frame is not counted yet.
+  if (!own.isNull()) {
+    move(left + own.left(), top + own.top());
+    return;
+  }
+#endif
   move(left, top);
 }
 
