@@ -31,6 +31,16 @@ if(NOT TARGET quorvantis)
 endif()
 
 install(TARGETS quorvantis RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (CPack's) also drops the compilers' version notes, as
+# Debian's own packages do; they are of no use in a program.
+if(UNIX AND NOT APPLE AND CMAKE_OBJCOPY)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/quorvantis\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endif()
 
 if(WIN32)
   # The Windows program is "Quorvantis.exe"; the self-update names its
