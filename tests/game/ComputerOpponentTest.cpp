@@ -140,6 +140,43 @@ TEST(ComputerFinishing, CandidatesBesideTheBox) {
   }
 }
 
+TEST(ComputerFinishing, HitsGrowTheBoxTowardsBothEnds) {
+  // A length-4 ship hit in its second cell: finishing extends past the far
+  // end of the box, then before its near end, and misses beyond the ship.
+  struct Case {
+    const char* name;
+    int x, y, orientation;
+    std::vector<std::int32_t> draws;
+    int missX, missY;
+  };
+  const Case cases[] = {
+      {"column", 6, 2, 1, {1, 1, 0, 0}, 6, 1},
+      {"row", 2, 8, 0, {0, 1, 0, 0}, 1, 8},
+  };
+  for (const Case& c : cases) {
+    TGameState state = BattleState({4, 3, 2, 1}, 0);
+    StampShip(state.FUserGrid, c.x, c.y, 4, c.orientation, ccShip);
+    const int dx = c.orientation == 0 ? 1 : 0;
+    const int dy = 1 - dx;
+    state.FUserGrid.At(c.x + dx, c.y + dy) = ccHit;
+    state.FAiSearching = false;
+    state.FAiHitMinX = state.FAiHitMaxX = c.x + dx;
+    state.FAiHitMinY = state.FAiHitMaxY = c.y + dy;
+    TScriptedRandom random(c.draws);
+    ComputerTurn(state, random);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(state.FUserGrid.At(c.x + i * dx, c.y + i * dy), ccHit) << c.name << " " << i;
+    }
+    EXPECT_EQ(state.FUserGrid.At(c.x + 3 * dx, c.y + 3 * dy), ccShip) << c.name;
+    EXPECT_EQ(state.FUserGrid.At(c.missX, c.missY), ccMiss) << c.name;
+    EXPECT_EQ(random.Used(), c.draws.size()) << c.name;
+    EXPECT_EQ(state.FAiHitMinX, c.x) << c.name;
+    EXPECT_EQ(state.FAiHitMinY, c.y) << c.name;
+    EXPECT_EQ(state.FAiHitMaxX, c.x + 2 * dx) << c.name;
+    EXPECT_EQ(state.FAiHitMaxY, c.y + 2 * dy) << c.name;
+  }
+}
+
 TEST(ComputerTurn, HitsContinueAndTheEndTestDrawsNothing) {
   // A first hit on a length-2 ship goes to finishing, which sinks it; the
   // computer searches again and misses.
