@@ -21,6 +21,12 @@ TEST(WindowLayout, ClientSizesGiveTheTablesNumbers) {
       {900, 501, false, 360, 45, 70, 495, 405, 358, 90, 36, 9, 18, 70, 106, 36.0f},
       // Whole sums in double: 300 - 128 and 300 + 96 are not cut to 171 and 395.
       {800, 600, false, 320, 40, 140, 440, 360, 396, 80, 32, 8, 16, 140, 172, 32.0f},
+      // The switch at CH < CW div 2: 501 is not below 1003 div 2 (the tall
+      // side 401, not the wide 400) nor below 1002 div 2 (button 100 wide,
+      // not 101); it is below 1004 div 2.
+      {1003, 501, false, 401, 50, 50, 551, 451, 370, 100, 40, 10, 20, 50, 90, 40.099998474121094f},
+      {1002, 501, false, 400, 50, 50, 551, 450, 370, 100, 40, 10, 20, 50, 90, 40.0f},
+      {1004, 501, true, 400, 51, 50, 553, 451, 370, 102, 40, 10, 20, 50, 90, 40.0f},
   };
   for (const TLayoutCase& c : cases) {
     const TWindowLayout l = ComputeWindowLayout(c.cw, c.ch, nullptr, nullptr);
