@@ -4,6 +4,9 @@
 #include "update/UpdateService.h"
 #include "UpdateTestKit.h"
 #include "update/Updatesuggestion.h"
+#ifdef __linux__
+#include "RenameFailure.h"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -14,6 +17,8 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+
+#include <optional>
 
 #ifdef __linux__
 #include <linux/capability.h>
@@ -150,6 +155,9 @@ TEST_F(SelfUpdateTest, FailuresLeaveTheInstalledProgramByteIdentical) {
       {"signed for another version",
        [&](TUpdateSettings&) { Publish(newProgram, "version:Version 0.13.9.0 (beta)"); },
        "signed for another version"},
+      {"signed comment goes on past the offered version",
+       [&](TUpdateSettings&) { Publish(newProgram, "version:" + kOfferedLine + ".1"); },
+       "signed for another version"},
       {"truncated download",
        [&](TUpdateSettings&) { server->SetMarker(kServedProgram, "truncate", true); },
        "closed the connection before the file was complete"},
@@ -171,6 +179,52 @@ TEST_F(SelfUpdateTest, FailuresLeaveTheInstalledProgramByteIdentical) {
     ExpectMessageWhole(*windows->notification);
   }
 }
+
+#ifdef __linux__
+TEST_F(SelfUpdateTest, EachStepAfterTheSignatureFailsOnceAndTheInstallIsRestored) {
+  const QString old = OldProgramPath(programPath);
+  struct Case {
+    const char* name;
+    QString failingRename;  // the one rename refused, onto this path
+    QByteArray program;     // what the server offers, signed
+    QString cause;
+  } cases[] = {
+      {"the copy left by an earlier update cannot be removed", {}, newProgram,
+       "left by an earlier update could not be removed"},
+      {"the program cannot be moved aside", old, newProgram, "the program could not be moved aside"},
+      {"the new version cannot be put in place", programPath, newProgram,
+       "the new version could not be put in place"},
+      {"the new version cannot be started", {}, "#!/nonexistent/quorvantis-interpreter\n",
+       "could not be started, so the previous one was put back"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server->ClearAll();
+    Publish(c.program, "version:" + kOfferedLine);
+    auto windows = Offered(server->Settings());
+    // A folder in the way of the "(old)" name cannot be removed as a file.
+    const bool blocked = c.failingRename.isEmpty() && c.program == newProgram;
+    if (blocked) {
+      ASSERT_TRUE(QDir(programFolder.path()).mkpath(kProgramName + "(old)/kept"));
+    }
+    {
+      std::optional<TRenameFailure> failure;
+      if (!c.failingRename.isEmpty()) failure.emplace(c.failingRename);
+      EXPECT_FALSE(windows->ClickYes());
+      if (failure) {
+        EXPECT_TRUE(failure->Fired());
+      }
+    }
+    if (blocked) {
+      EXPECT_TRUE(QDir(old).removeRecursively());
+    }
+    // Byte for byte the installed program, and neither the verified download
+    // nor an "(old)" copy beside it.
+    ExpectUntouchedAndReported(*windows, c.cause);
+    ExpectMessageWhole(*windows->notification);
+  }
+}
+#endif
 
 TEST_F(SelfUpdateTest, ReadOnlyProgramFolderChangesNothing) {
   auto windows = Offered(server->Settings());

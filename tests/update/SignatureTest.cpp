@@ -91,6 +91,11 @@ TEST_F(SignatureTest, VerificationOutcomes) {
        TSignatureCheck::BadCommentSignature},
       {"signed for another version", kPayload, sGood, key, "version:Version 0.13.9.0 (beta)",
        TSignatureCheck::WrongTrustedComment},
+      // The comment must be the expected one exactly, not begin or end it.
+      {"expected comment is only the start of the signed one", kPayload, sGood, key,
+       kComment.left(kComment.size() - 7), TSignatureCheck::WrongTrustedComment},
+      {"signed comment is only the start of the expected one", kPayload, sGood, key,
+       kComment + ".1", TSignatureCheck::WrongTrustedComment},
       {"legacy form", kPayload, sLegacy, key, kComment, TSignatureCheck::UnsupportedAlgorithm},
       {"empty signature", kPayload, "", key, kComment, TSignatureCheck::MalformedSignature},
       {"html error page", kPayload, "<html>404</html>\n", key, kComment,
