@@ -63,10 +63,11 @@ void TNotificationForm::FitToMessage() {
   const int labelWidth = std::max(kLabelMinWidth, wanted.width());
   label->setGeometry(kLabelLeft, kLabelTop, labelWidth, wanted.height());
 
-  const int width = std::max(kDialogWidth, kLabelLeft + labelWidth + (kDialogWidth - kLabelLeft -
-                                                                      kLabelMinWidth));
-  const int height =
-      std::max(kDialogHeight, kLabelTop + wanted.height() + (kDialogHeight - kLabelTop - kLabelHeight));
+  // The margins right of the label and below it stay as designed.
+  const int rightMargin = kDialogWidth - kLabelLeft - kLabelMinWidth;
+  const int bottomMargin = kDialogHeight - kLabelTop - kLabelHeight;
+  const int width = std::max(kDialogWidth, kLabelLeft + labelWidth + rightMargin);
+  const int height = std::max(kDialogHeight, kLabelTop + wanted.height() + bottomMargin);
   setFixedSize(width, height);
   AgreeButton->setGeometry(QRect(QPoint(width - kButtonRightMargin - kButtonSize.width(),
                                         height - kButtonBottomMargin - kButtonSize.height()),

@@ -25,7 +25,8 @@ QString Moved(const QString& action, int systemError, const QString& detail) {
                           "Nothing was changed.")
         .arg(action);
   }
-  return QStringLiteral("%1 (%2). Nothing was changed.").arg(action, detail);
+  return QStringLiteral("%1%2 (%3). Nothing was changed.")
+      .arg(action.left(1).toUpper(), action.mid(1), detail);
 }
 
 }  // namespace

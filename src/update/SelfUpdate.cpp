@@ -132,7 +132,7 @@ void TSelfUpdate::Install() {
   if (!StartProgram(programPath_)) {
     const TSwapResult undo = UndoSwap(programPath_);
     Fail(undo.ok ? QStringLiteral("The new version could not be started, so the previous one "
-                                  "was put back.")
+                                  "was put back. Nothing was changed.")
                  : QStringLiteral("The new version could not be started. ") + undo.error);
     return;
   }

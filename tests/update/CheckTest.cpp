@@ -96,7 +96,8 @@ TEST_F(CheckTest, FailedChecksAreReportedAsFailures) {
       {"server down", [](TUpdateSettings& s) { s.port = UnusedPort(); }, "refused"},
       {"untrusted certificate", [](TUpdateSettings& s) { s.testCertificateAuthorities.clear(); },
        "The certificate of the update server 127.0.0.1 is not trusted"},
-      {"never answers", [](TUpdateSettings&) {}, "too slow: the transfer did not finish within 1 second"},
+      {"never answers", [](TUpdateSettings&) {},
+       "too slow: the transfer did not finish within 1 second"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

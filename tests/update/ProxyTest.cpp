@@ -50,7 +50,9 @@ class ProxyTest : public ::testing::Test {
     return settings;
   }
 
-  QByteArray ProxyAddress() const { return "http://127.0.0.1:" + QByteArray::number(proxy->Port()); }
+  QByteArray ProxyAddress() const {
+    return "http://127.0.0.1:" + QByteArray::number(proxy->Port());
+  }
 
   TUpdateTestServer* server = nullptr;
   std::unique_ptr<TConnectProxy> proxy;
@@ -71,7 +73,8 @@ TEST_F(ProxyTest, CheckAndUpdateGoThroughHttpsProxyAndTheSignatureStillHolds) {
   ASSERT_TRUE(windows.Check());
   EXPECT_TRUE(windows.suggestion->isVisible())
       << windows.notification->NotificationTextLabel->text().toStdString();
-  const QString tunnel = QStringLiteral("CONNECT %1:%2 HTTP/1.1").arg(kMadeUpHost).arg(server->Port());
+  const QString tunnel =
+      QStringLiteral("CONNECT %1:%2 HTTP/1.1").arg(kMadeUpHost).arg(server->Port());
   EXPECT_EQ(proxy->Requests().value(0), tunnel);
 
   // The file that came through the tunnel is not the one signed.

@@ -151,7 +151,8 @@ TEST_F(SelfUpdateTest, FailuresLeaveTheInstalledProgramByteIdentical) {
        "unknown key"},
       {"missing signature",
        [&](TUpdateSettings&) { server->Unpublish(kServedProgram + ".minisig"); },
-       "The signature of the new version could not be fetched. The update server answered with error 404."},
+       "The signature of the new version could not be fetched. The update server answered with "
+       "error 404."},
       {"signed for another version",
        [&](TUpdateSettings&) { Publish(newProgram, "version:Version 0.13.9.0 (beta)"); },
        "signed for another version"},
@@ -161,11 +162,18 @@ TEST_F(SelfUpdateTest, FailuresLeaveTheInstalledProgramByteIdentical) {
       {"truncated download",
        [&](TUpdateSettings&) { server->SetMarker(kServedProgram, "truncate", true); },
        "closed the connection before the file was complete"},
-      {"download stalls", [&](TUpdateSettings&) { server->SetMarker(kServedProgram, "hang", true); },
+      {"download stalls",
+       [&](TUpdateSettings&) { server->SetMarker(kServedProgram, "hang", true); },
        "too slow: nothing arrived for 1 second"},
       {"program missing on the server",
        [&](TUpdateSettings&) { server->Unpublish(kServedProgram); }, "error 404"},
       {"no key built in", [](TUpdateSettings& s) { s.publicKey.clear(); }, "built without a key"},
+      {"signed, but not a program the system can start",
+       [&](TUpdateSettings&) {
+         Publish("\x7f" "ELF but not really a program", "version:" + kOfferedLine);
+       },
+       "The new version could not be started, so the previous one was put back. Nothing was "
+       "changed."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
