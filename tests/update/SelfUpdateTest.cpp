@@ -199,9 +199,9 @@ TEST_F(SelfUpdateTest, EachStepAfterTheSignatureFailsOnceAndTheInstallIsRestored
   } cases[] = {
       {"the copy left by an earlier update cannot be removed", {}, newProgram,
        "left by an earlier update could not be removed"},
-      {"the program cannot be moved aside", old, newProgram, "the program could not be moved aside"},
+      {"the program cannot be moved aside", old, newProgram, "program could not be moved aside"},
       {"the new version cannot be put in place", programPath, newProgram,
-       "the new version could not be put in place"},
+       "new version could not be put in place"},
       {"the new version cannot be started", {}, "#!/nonexistent/quorvantis-interpreter\n",
        "could not be started, so the previous one was put back"},
   };
