@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -30,7 +31,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
+#ifdef _WIN32
+const QString kProgramName = QStringLiteral("Quorvantis.exe");
+#else
 const QString kProgramName = QStringLiteral("Quorvantis");
+#endif
 const QString kServedProgram = QStringLiteral("Quorvantis.txt");
 const QByteArray kOfferedLine = "Version 0.14.0.0 (beta)";
 const QByteArray kOldProgram = "#!/bin/sh\necho the installed version\n";
@@ -71,7 +76,9 @@ class SelfUpdateTest : public ::testing::Test {
     ASSERT_TRUE(WriteAll(programPath, kOldProgram));
     QFile::setPermissions(programPath, QFile::permissions(programPath) | QFile::ExeOwner);
     ranMarker = markerFolder.path() + "/ran";
-    newProgram = "#!/bin/sh\necho ran > '" + ranMarker.toUtf8() + "'\n";
+    qputenv("QUORVANTIS_RAN_MARKER", QFile::encodeName(ranMarker));
+    newProgram = ReadAll(QStringLiteral(QUORVANTIS_RAN_MARKER_PROGRAM));
+    ASSERT_FALSE(newProgram.isEmpty());
     Publish(newProgram, "version:" + kOfferedLine);
   }
 
@@ -80,6 +87,8 @@ class SelfUpdateTest : public ::testing::Test {
     server->Publish(kServedProgram, program);
     server->Sign(kServedProgram, trustedComment);
   }
+
+  static QString OldName() { return QFileInfo(OldProgramPath(kProgramName)).fileName(); }
 
   QStringList ProgramFolder() const {
     return QDir(programFolder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
@@ -120,7 +129,7 @@ TEST_F(SelfUpdateTest, GoodUpdateReplacesStartsClosesAndTheNextStartCleansUp) {
   EXPECT_EQ(ReadAll(programPath), newProgram);
   EXPECT_TRUE(QFile::permissions(programPath) & QFile::ExeOwner);
   EXPECT_EQ(ReadAll(OldProgramPath(programPath)), kOldProgram);
-  EXPECT_EQ(ProgramFolder(), (QStringList{kProgramName, kProgramName + "(old)"}));
+  EXPECT_EQ(ProgramFolder(), (QStringList{kProgramName, OldName()}));
   EXPECT_TRUE(WaitUntil([&] { return QFile::exists(ranMarker); }));
 
   TWindowSet nextStart(server->Settings(), programPath);
@@ -235,6 +244,9 @@ TEST_F(SelfUpdateTest, EachStepAfterTheSignatureFailsOnceAndTheInstallIsRestored
 #endif
 
 TEST_F(SelfUpdateTest, ReadOnlyProgramFolderChangesNothing) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a folder's read-only attribute does not stop changes on Windows";
+#endif
   auto windows = Offered(server->Settings());
   ASSERT_TRUE(QFile::setPermissions(programFolder.path(),
                                     QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
@@ -312,6 +324,9 @@ TEST_F(SelfUpdateTest, PublishedVersionNotNewerIsNeverInstalled) {
 }
 
 TEST_F(SelfUpdateTest, ReplacedProgramKeepsItsModeWithExecuteWhereReadable) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows files have no mode, only a read-only attribute";
+#endif
   struct Case {
     QFile::Permissions before;
     QFile::Permissions after;
