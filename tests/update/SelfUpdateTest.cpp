@@ -222,7 +222,7 @@ TEST_F(SelfUpdateTest, EachStepAfterTheSignatureFailsOnceAndTheInstallIsRestored
     // A folder in the way of the "(old)" name cannot be removed as a file.
     const bool blocked = c.failingRename.isEmpty() && c.program == newProgram;
     if (blocked) {
-      ASSERT_TRUE(QDir(programFolder.path()).mkpath(kProgramName + "(old)/kept"));
+      ASSERT_TRUE(QDir(programFolder.path()).mkpath(OldName() + "/kept"));
     }
     {
       std::optional<TRenameFailure> failure;
