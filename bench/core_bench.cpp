@@ -108,24 +108,20 @@ BENCHMARK(BM_AllocationsPerComputerTurn);
 
 // Pick from the dock, drag, turn and drop, as a human arranges the fleet.
 void BM_AllocationsPerArrangingMove(benchmark::State& bench) {
-  const TBoardGeometry geometry{400, 75, 625};
   long moves = 0;
   long allocations = 0;
   for (auto _ : bench) {
     TGameState state;
     FormCreate(state);
-    state.FCellSize = 40.0f;
     NewGame(state);
     const long before = gAllocations.load();
     for (int length = 4; length >= 1; --length) {
-      const TPickArea area = PickArea(geometry.side, length);
-      PickFromDock(state, geometry, area.xFrom, area.yFrom);
-      DragMove(state, true, -400, 100);
+      PickFromDock(state, length);
       TurnShip(state, ' ');
-      DropShip(state, geometry, -400, 100);
-      LiftShip(state, 120, 100);
-      DropShip(state, geometry, 0, 0);
-      moves += 6;
+      DropShip(state, TCell{3, 2});
+      LiftShip(state, TCell{3, 2});
+      DropShip(state, TCell{13, 0});
+      moves += 5;
     }
     allocations += gAllocations.load() - before;
     benchmark::DoNotOptimize(state);

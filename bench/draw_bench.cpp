@@ -14,6 +14,7 @@
 #include "game/Grid.h"
 #include "view/BoardPainter.h"
 #include "view/ShipDock.h"
+#include "view/WindowCanvas.h"
 #include "view/WindowLayout.h"
 
 namespace {
@@ -141,34 +142,40 @@ void BM_AimFrame(benchmark::State& state) {
 // The window of the design layout scaled to the board side: 1100 x 501 for
 // 400, 5500 x 2501 for 2000. The mouse alternates between the human's board
 // (snapped ship) and the gap (free ship).
-void DragFrame(benchmark::State& state, bool keepOverlayCanvas) {
+void DragFrame(benchmark::State& state, bool wipeWhole) {
   const int side = static_cast<int>(state.range(0));
   const int cw = side * 11 / 4, ch = side * 5 / 4 + 1;
   const TWindowLayout layout = ComputeWindowLayout(cw, ch, nullptr, nullptr);
   const TImagePlacement placement{layout.opponentBoard.left, layout.opponentBoard.top,
                                   layout.userBoard.left, layout.userBoard.top};
   QImage dock = MakeBoardImage(layout.side);
-  QImage overlay = MakeOverlayImage(cw, ch);
   TCanvas image(&dock);
-  TCanvas window(&overlay);
+  TWindowCanvas window;
+  window.SetSize(cw, ch);
+  QImage wholeLayer = MakeOverlayImage(cw, ch);
+  TCanvas whole(&wholeLayer);
+  TCanvas& canvas = wipeWhole ? whole : window.Canvas();
   const int overBoard = layout.userBoard.left + layout.side / 3 - placement.imageLeft;
   const int overGap = layout.gameButton.left + layout.gameButton.width / 2 - placement.imageLeft;
   int step = 0;
   Measure(state, layout.side, [&] {
-    if (!keepOverlayCanvas) window.SetImage(&overlay);
-    window.ClearTransparent();
-    DrawShipDock(image, window, placement, {3, 2, 1, 0}, layout.cellSize);
-    DrawShip(image, window, placement, 4, step % 2 == 0 ? overBoard : overGap, layout.side / 2,
+    if (wipeWhole) {
+      wholeLayer.fill(Qt::transparent);
+    } else {
+      window.Wipe();
+    }
+    DrawShipDock(image, canvas, placement, {3, 2, 1, 0}, layout.cellSize);
+    DrawShip(image, canvas, placement, 4, step % 2 == 0 ? overBoard : overGap, layout.side / 2,
              step % 4 < 2 ? 0 : 1, layout.cellSize);
     ++step;
-    benchmark::DoNotOptimize(overlay.constBits());
+    benchmark::DoNotOptimize(window.Layer().constBits());
   });
 }
 
-void BM_DragFrame(benchmark::State& state) { DragFrame(state, true); }
-// A fresh overlay canvas every frame forgets what it drew, so each wipe
-// clears the whole window: the cost the tracked wipe saves.
-void BM_DragFrameWholeWipe(benchmark::State& state) { DragFrame(state, false); }
+void BM_DragFrame(benchmark::State& state) { DragFrame(state, false); }
+// Wiping the whole window's layer every frame instead of the boxes drawn:
+// the cost the tracked wipe saves.
+void BM_DragFrameWholeWipe(benchmark::State& state) { DragFrame(state, true); }
 
 void BM_EndBanner(benchmark::State& state) {
   const int side = static_cast<int>(state.range(0));

@@ -1,4 +1,4 @@
-#include "BoardImage.h"
+#include "app/BoardImage.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,12 +13,6 @@ void TBoardImage::SetBitmapSide(int side) {
   bitmap_ = MakeBoardImage(side);
   canvas_.SetImage(&bitmap_);
   update();
-}
-
-TCanvas& TBoardImage::Canvas() {
-  update();
-  emit Changed();
-  return canvas_;
 }
 
 void TBoardImage::paintEvent(QPaintEvent*) {

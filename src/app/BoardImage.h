@@ -21,10 +21,8 @@ class TBoardImage final : public QWidget {
   // A fresh side x side bitmap; the old picture is gone.
   void SetBitmapSide(int side);
   const QImage& Bitmap() const { return bitmap_; }
-
-  // Every caller draws on the canvas it gets, so handing it out schedules a
-  // repaint of the image and announces the change.
-  TCanvas& Canvas();
+  // The canvas over the bitmap; what is drawn shows after update().
+  TCanvas& Canvas() { return canvas_; }
 
  signals:
   void MouseDown(int x, int y);
@@ -32,7 +30,6 @@ class TBoardImage final : public QWidget {
   void MouseUp(int x, int y);
   // A left press and its release both over this image.
   void Click();
-  void Changed();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

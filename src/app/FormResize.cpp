@@ -3,10 +3,10 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "BoardImage.h"
-#include "Quorvantis.h"
-#include "WindowOverlay.h"
-#include "view/BoardPainter.h"
+#include "app/BoardImage.h"
+#include "app/Quorvantis.h"
+#include "app/WindowOverlay.h"
+#include "input/BoardController.h"
 #include "view/WindowLayout.h"
 
 namespace {
@@ -53,19 +53,7 @@ void TMainProjectForm::FormResize() {
   const TRect& button = layout.gameButton;
   GameButton->setGeometry(button.left, button.top, button.width, button.height);
 
-  state_.FCellSize = layout.cellSize;
-
   overlay_->setGeometry(0, 0, client.width(), client.height());
   overlay_->SetLayerSize(client.width(), client.height());
-  RedrawBoards();
-}
-
-void TMainProjectForm::RedrawBoards() {
-  if (UserBoard->height() == 0) return;
-  DrawBoard(UserBoard->Canvas(), state_.FUserGrid, state_.FCellSize);
-  if (state_.FArranging) {
-    DrawDock();
-  } else {
-    DrawBoard(OpponentBoard->Canvas(), state_.FOpponentGrid, state_.FCellSize);
-  }
+  controller_->FormResize(Placement(), layout.cellSize);
 }

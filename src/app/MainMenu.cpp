@@ -1,7 +1,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "Quorvantis.h"
+#include "app/Quorvantis.h"
 
 namespace {
 

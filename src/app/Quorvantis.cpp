@@ -1,4 +1,4 @@
-#include "Quorvantis.h"
+#include "app/Quorvantis.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -9,13 +9,13 @@
 #include <ctime>
 
 #include "app/About.h"
-#include "BoardImage.h"
+#include "app/BoardImage.h"
 #include "app/Notification.h"
+#include "app/WindowOverlay.h"
+#include "input/BoardController.h"
 #if QUORVANTIS_SELF_UPDATE
 #include "update/UpdateService.h"
 #endif
-#include "WindowOverlay.h"
-#include "game/Arranging.h"
 
 namespace {
 
@@ -43,9 +43,7 @@ std::uint32_t ClockSeconds() { return static_cast<std::uint32_t>(std::time(nullp
 }  // namespace
 
 TMainProjectForm::TMainProjectForm(QWidget* parent)
-    : QMainWindow(parent),
-      random_(std::make_unique<TEngineRandom>()),
-      clockSeconds_(ClockSeconds) {
+    : QMainWindow(parent), random_(std::make_unique<TEngineRandom>()) {
   setWindowTitle(QStringLiteral("Quorvantis"));
   QFont font(QStringLiteral("Tahoma"), 8);
   font.setStyleHint(QFont::SansSerif);
@@ -79,6 +77,8 @@ void TMainProjectForm::CreateControls() {
   // The window's own canvas lies above the images but below the button, as
   // drawing on a window surface never covers its child controls.
   overlay_ = new TWindowOverlay(client);
+  controller_ = new TBoardController(state_, *random_, ClockSeconds, UserBoard->Canvas(),
+                                     OpponentBoard->Canvas(), overlay_->WindowCanvas(), this);
 
   ScoreNameLabel = new QLabel(QStringLiteral("SCORE"), client);
   ScoreNameLabel->setTextFormat(Qt::PlainText);
@@ -118,20 +118,52 @@ void TMainProjectForm::ConnectHandlers() {
   connect(UpdatesCheck, &QAction::triggered, this, &TMainProjectForm::UpdatesCheckClick);
   connect(AboutMenuButton, &QAction::triggered, this, &TMainProjectForm::AboutMenuButtonClick);
 
-  // A board that changes repaints its area of the window from below.
-  for (TBoardImage* board : {UserBoard, OpponentBoard}) {
-    connect(board, &TBoardImage::Changed, this,
-            [this, board] { overlay_->WipeAtNextPaint(board->geometry()); });
-  }
+  connect(controller_, &TBoardController::UserBoardPainted, this,
+          [this] { ShowPaintedBoard(UserBoard); });
+  connect(controller_, &TBoardController::OpponentBoardPainted, this,
+          [this] { ShowPaintedBoard(OpponentBoard); });
+  connect(controller_, &TBoardController::WindowCanvasPainted, overlay_,
+          qOverload<>(&QWidget::update));
+  connect(controller_, &TBoardController::WindowCanvasWiped, this, [this] {
+    overlay_->Wiped();
+    UserBoard->update();
+    OpponentBoard->update();
+  });
+  connect(controller_, &TBoardController::GameButtonChanged, this,
+          &TMainProjectForm::ShowGameButton);
+}
+
+// A board that changed repaints its area of the window from below.
+void TMainProjectForm::ShowPaintedBoard(TBoardImage* board) {
+  board->update();
+  overlay_->WipeAtNextPaint(board->geometry());
 }
 
 void TMainProjectForm::SetRandomSource(std::unique_ptr<TRandomSource> random) {
   random_ = std::move(random);
+  controller_->SetRandomSource(*random_);
 }
 
 void TMainProjectForm::SetClock(std::function<std::uint32_t()> clockSeconds) {
-  clockSeconds_ = std::move(clockSeconds);
+  controller_->SetClock(std::move(clockSeconds));
 }
+
+void TMainProjectForm::FormKeyPress(char key) { controller_->FormKeyPress(key); }
+void TMainProjectForm::OpponentBoardMouseMove(bool leftButtonDown, int x, int y) {
+  controller_->OpponentBoardMouseMove(leftButtonDown, x, y);
+}
+void TMainProjectForm::OpponentBoardMouseDown(int x, int y) {
+  controller_->OpponentBoardMouseDown(x, y);
+}
+void TMainProjectForm::OpponentBoardMouseUp(int x, int y) { controller_->OpponentBoardMouseUp(x, y); }
+void TMainProjectForm::UserBoardMouseMove(bool leftButtonDown, int x, int y) {
+  controller_->UserBoardMouseMove(leftButtonDown, x, y);
+}
+void TMainProjectForm::UserBoardMouseDown(int x, int y) { controller_->UserBoardMouseDown(x, y); }
+void TMainProjectForm::UserBoardMouseUp(int x, int y) { controller_->UserBoardMouseUp(x, y); }
+void TMainProjectForm::OpponentBoardClick() { controller_->OpponentBoardClick(); }
+void TMainProjectForm::GameButtonClick() { controller_->GameButtonClick(); }
+void TMainProjectForm::NewGameMenuButtonClick() { controller_->NewGameMenuButtonClick(); }
 
 void TMainProjectForm::FormShow() {
   if (AboutForm) AboutForm->CompleteVersionLabel(AppVersion);
@@ -181,12 +213,6 @@ bool TMainProjectForm::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void TMainProjectForm::Repaint() {
-  overlay_->Wipe();
-  UserBoard->update();
-  OpponentBoard->update();
-}
-
 void TMainProjectForm::ShowGameButton() {
   GameButton->setText(state_.GameButton.caption == TButtonCaption::Ready
                           ? QStringLiteral("READY")
@@ -196,8 +222,4 @@ void TMainProjectForm::ShowGameButton() {
 
 TImagePlacement TMainProjectForm::Placement() const {
   return {OpponentBoard->x(), OpponentBoard->y(), UserBoard->x(), UserBoard->y()};
-}
-
-TBoardGeometry TMainProjectForm::Geometry() const {
-  return {UserBoard->height(), UserBoard->x(), OpponentBoard->x()};
 }

@@ -16,17 +16,17 @@ class QPushButton;
 class QShowEvent;
 class QKeyEvent;
 class TAboutForm;
+class TBoardController;
 class TNotificationForm;
 class TBoardImage;
 class TUpdateService;
 class TWindowOverlay;
-struct TBoardGeometry;
 
 // The program's version text, shown after "Version " in the About dialog.
 extern const char* const AppVersion;
 
-// The main window: it owns the game and every control of the game, and each
-// game action is one of its handlers.
+// The main window: it owns the game and every control of the game. Each game
+// action is one of its handlers, which hands it to the board controller.
 class TMainProjectForm final : public QMainWindow {
   Q_OBJECT
 
@@ -100,20 +100,13 @@ class TMainProjectForm final : public QMainWindow {
   void CreateControls();
   void CreateMainMenu();
   void ConnectHandlers();
-
-  // The repaint of the whole window, which wipes its own canvas.
-  void Repaint();
+  void ShowPaintedBoard(TBoardImage* board);
   void ShowGameButton();
-  void RedrawBoards();
-  void DrawDock();
-  void DrawDraggedShip(int x, int y);
-  void DrawEndBanners(bool humanLost, bool humanWon);
   TImagePlacement Placement() const;
-  TBoardGeometry Geometry() const;
 
   TGameState state_;
   std::unique_ptr<TRandomSource> random_;
-  std::function<std::uint32_t()> clockSeconds_;
   TWindowOverlay* overlay_ = nullptr;
+  TBoardController* controller_ = nullptr;
   bool shown_ = false;
 };

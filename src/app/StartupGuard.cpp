@@ -1,4 +1,4 @@
-#include "StartupGuard.h"
+#include "app/StartupGuard.h"
 
 #include <QMessageBox>
 #include <utility>

@@ -1,27 +1,20 @@
-#include "WindowOverlay.h"
+#include "app/WindowOverlay.h"
 
 #include <QPainter>
 
-TWindowOverlay::TWindowOverlay(QWidget* parent) : QWidget(parent), canvas_(&layer_) {
+TWindowOverlay::TWindowOverlay(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::NoFocus);
 }
 
 void TWindowOverlay::SetLayerSize(int width, int height) {
-  layer_ = MakeOverlayImage(width, height);
-  canvas_.SetImage(&layer_);
+  canvas_.SetSize(width, height);
   pendingWipe_ = QRegion();
   update();
 }
 
-TCanvas& TWindowOverlay::Canvas() {
-  update();
-  return canvas_;
-}
-
-void TWindowOverlay::Wipe() {
-  canvas_.ClearTransparent();
+void TWindowOverlay::Wiped() {
   pendingWipe_ = QRegion();
   update();
 }
@@ -31,15 +24,11 @@ void TWindowOverlay::WipeAtNextPaint(const QRect& area) {
   update(area);
 }
 
-void TWindowOverlay::ApplyPendingWipe() {
+void TWindowOverlay::paintEvent(QPaintEvent*) {
   for (const QRect& r : pendingWipe_) {
-    canvas_.ClearTransparentBox(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+    canvas_.WipeBox(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
   }
   pendingWipe_ = QRegion();
-}
-
-void TWindowOverlay::paintEvent(QPaintEvent*) {
-  ApplyPendingWipe();
   QPainter painter(this);
-  painter.drawImage(0, 0, layer_);
+  painter.drawImage(0, 0, canvas_.Layer());
 }

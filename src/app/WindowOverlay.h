@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QImage>
 #include <QRegion>
 #include <QWidget>
 
-#include "view/Canvas.h"
+#include "view/WindowCanvas.h"
 
 class QPaintEvent;
 
-// The main window's own canvas: a transparent layer above both board images
-// that keeps what is drawn on it only until that part of the window is
-// repainted. It lets every mouse event through to the images below.
+// Shows the main window's own canvas above both board images. As on a real
+// window surface, what is drawn there lasts only until that part of the
+// window is repainted. It lets every mouse event through to the images below.
 class TWindowOverlay final : public QWidget {
   Q_OBJECT
 
@@ -19,25 +18,21 @@ class TWindowOverlay final : public QWidget {
 
   // A fresh, fully transparent layer of the given size.
   void SetLayerSize(int width, int height);
-  const QImage& Layer() const { return layer_; }
+  const QImage& Layer() const { return canvas_.Layer(); }
+  TWindowCanvas& WindowCanvas() { return canvas_; }
 
-  // Drawing on the layer shows at the next paint.
-  TCanvas& Canvas();
-
-  // The repaint of the whole window: everything drawn on the layer is gone.
-  void Wipe();
+  // The repaint of the whole window: pending wipes are void, since the
+  // canvas was wiped whole.
+  void Wiped();
   // A window area that repaints itself from below (a board image that
-  // changed). As on a real window surface the wipe takes effect when the
-  // area is painted, so drawing made later in the same handler goes too.
+  // changed). The wipe takes effect when the area is painted, so drawing made
+  // later in the same handler goes too.
   void WipeAtNextPaint(const QRect& area);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void ApplyPendingWipe();
-
-  QImage layer_;
-  TCanvas canvas_;
+  TWindowCanvas canvas_;
   QRegion pendingWipe_;
 };

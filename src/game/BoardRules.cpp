@@ -1,4 +1,4 @@
-#include "BoardRules.h"
+#include "game/BoardRules.h"
 
 namespace {
 

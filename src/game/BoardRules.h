@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GameState.h"
-#include "Grid.h"
+#include "game/GameState.h"
+#include "game/Grid.h"
 
 // Whether `code` occurs in the 3 x 3 block around (x, y), the cell itself
 // included. (x, y) may lie off the board; only cells on the board count.

@@ -1,8 +1,8 @@
-#include "ComputerOpponent.h"
+#include "game/ComputerOpponent.h"
 
 #include <algorithm>
 
-#include "BoardRules.h"
+#include "game/BoardRules.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GameState.h"
-#include "Random.h"
+#include "game/GameState.h"
+#include "game/Random.h"
 
 // Failed attempts for one ship after which the whole placement starts over.
 inline constexpr int kPlacementAttemptLimit = 1000;

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "Grid.h"
+#include "game/Grid.h"
 
 enum class TButtonCaption { NewGame, Ready };
 

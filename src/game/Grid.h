@@ -22,6 +22,14 @@ constexpr bool OnBoard(int x, int y) {
   return x >= 0 && x < kBoardCells && y >= 0 && y < kBoardCells;
 }
 
+// A cell: column x from the left, row y from the top. It may lie off the
+// board where a function says so.
+struct TCell {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const TCell&, const TCell&) = default;
+};
+
 // The four walks along a ship, in the order the rules take them: +x, -x,
 // +y, -y.
 inline constexpr int kWalkStepX[4] = {1, -1, 0, 0};

@@ -1,18 +1,7 @@
-#include "MatchFlow.h"
+#include "game/MatchFlow.h"
 
-#include "Arranging.h"
-#include "BoardRules.h"
-#include "ComputerOpponent.h"
-
-namespace {
-
-// The target cell under the last aim position; false when it lies off the
-// board or the cell size is 0.
-bool TargetCell(const TGameState& state, int& tx, int& ty) {
-  return PixelToCell(state.FCellSize, state.FHoverX, state.FHoverY, tx, ty) && OnBoard(tx, ty);
-}
-
-}  // namespace
+#include "game/BoardRules.h"
+#include "game/ComputerOpponent.h"
 
 void NewGame(TGameState& state) {
   state.FArranging = true;
@@ -53,29 +42,24 @@ TGameButtonAction GameButtonClick(TGameState& state, TRandomSource& random,
   return TGameButtonAction::NewGame;
 }
 
-void ResolveHumanShot(TGameState& state) {
-  int tx = 0;
-  int ty = 0;
-  if (!TargetCell(state, tx, ty)) return;
-  TCellCode& cell = state.FOpponentGrid.At(tx, ty);
+void ResolveHumanShot(TGameState& state, TCell target) {
+  if (!OnBoard(target.x, target.y)) return;
+  TCellCode& cell = state.FOpponentGrid.At(target.x, target.y);
   if (cell == ccWater) {
     cell = ccMiss;
   } else if (cell == ccHiddenShip) {
-    CheckSunk(state, state.FOpponentGrid, tx, ty, ccWater, ccHiddenShip, -2);
+    CheckSunk(state, state.FOpponentGrid, target.x, target.y, ccWater, ccHiddenShip, -2);
   }
 }
 
-TShotResult OpponentBoardClick(TGameState& state, TRandomSource& random) {
-  TShotResult result;
-  if (!state.FBattle) return result;
-  int tx = 0;
-  int ty = 0;
-  if (!TargetCell(state, tx, ty)) return result;
-  result.handled = true;
+TShotOutcome OpponentBoardClick(TGameState& state, TRandomSource& random, TCell target) {
+  if (!state.FBattle || !OnBoard(target.x, target.y)) return TShotOutcome::Ignored;
+  const int tx = target.x;
+  const int ty = target.y;
 
-  const TCellCode target = state.FOpponentGrid.At(tx, ty);
-  if (target == ccWater || target == ccHiddenShip) {
-    if (IsAfloat(state.FUserGrid) && IsAfloat(state.FOpponentGrid)) ResolveHumanShot(state);
+  const TCellCode code = state.FOpponentGrid.At(tx, ty);
+  if (code == ccWater || code == ccHiddenShip) {
+    if (IsAfloat(state.FUserGrid) && IsAfloat(state.FOpponentGrid)) ResolveHumanShot(state, target);
     if (IsAfloat(state.FUserGrid) && IsAfloat(state.FOpponentGrid) &&
         state.FOpponentGrid.At(tx, ty) < ccHit) {
       ComputerTurn(state, random);
@@ -84,10 +68,7 @@ TShotResult OpponentBoardClick(TGameState& state, TRandomSource& random) {
 
   const bool humanAfloat = IsAfloat(state.FUserGrid);
   const bool computerAfloat = IsAfloat(state.FOpponentGrid);
-  if (humanAfloat && computerAfloat) return result;
-  result.gameOver = true;
-  result.humanLost = !humanAfloat;
-  result.humanWon = !computerAfloat;
+  if (humanAfloat && computerAfloat) return TShotOutcome::BattleGoesOn;
   state.FBattle = false;
-  return result;
+  return humanAfloat ? TShotOutcome::HumanWon : TShotOutcome::HumanLost;
 }

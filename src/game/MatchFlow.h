@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "GameState.h"
-#include "Random.h"
+#include "game/GameState.h"
+#include "game/Random.h"
 
 // New game: the arranging phase with an empty board and the full dock.
 void NewGame(TGameState& state);
@@ -22,16 +22,18 @@ enum class TGameButtonAction {
 TGameButtonAction GameButtonClick(TGameState& state, TRandomSource& random,
                                   std::uint32_t clockSeconds);
 
-// The human's shot on the target cell under (FHoverX, FHoverY).
-void ResolveHumanShot(TGameState& state);
+// The human's shot on `target`, a cell of the board.
+void ResolveHumanShot(TGameState& state, TCell target);
 
-struct TShotResult {
-  bool handled = false;  // false: nothing happened and nothing is repainted
-  bool gameOver = false; // the banners show "YOU" and one of the two words
-  bool humanLost = false;  // "LOSE"
-  bool humanWon = false;   // "WIN"
+enum class TShotOutcome {
+  Ignored,       // not in the battle, or a target off the board: nothing happened
+  BattleGoesOn,  // both fleets are still afloat
+  HumanWon,      // the banners read "YOU" and "WIN"
+  HumanLost,     // the banners read "YOU" and "LOSE"
 };
 
-// The click on the computer's board: the human's shot, the computer's turn
-// after a miss, and the end of the game.
-TShotResult OpponentBoardClick(TGameState& state, TRandomSource& random);
+// The click on the computer's board aimed at `target`: the human's shot, the
+// computer's turn after a miss, and the end of the game. The computer shoots
+// only while both fleets are afloat and the human's shot is resolved only
+// then, so the two fleets never sink in the same click.
+TShotOutcome OpponentBoardClick(TGameState& state, TRandomSource& random, TCell target);

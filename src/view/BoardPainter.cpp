@@ -1,8 +1,8 @@
-#include "BoardPainter.h"
+#include "view/BoardPainter.h"
 
 #include <algorithm>
 
-#include "Trunc.h"
+#include "view/Trunc.h"
 
 TColor CellColor(TCellCode code) {
   switch (code) {

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "Canvas.h"
+#include "view/Canvas.h"
 #include "game/Grid.h"
 
 // Fill colour of each cell code, and whether the cell carries a black dot.

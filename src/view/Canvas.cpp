@@ -1,4 +1,4 @@
-#include "Canvas.h"
+#include "view/Canvas.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -9,8 +9,9 @@
 #include <cstdlib>
 #include <utility>
 
-#include "PixelWriter.h"
-#include "TextSprites.h"
+#include "view/DirtyRegion.h"
+#include "view/PixelWriter.h"
+#include "view/TextSprites.h"
 
 namespace {
 
@@ -74,14 +75,6 @@ void PaintRectRows(const TRectRows& r) {
   }
 }
 
-// Sets x1..x2-1 by y1..y2-1 to one colour, in any corner order.
-void FillRows(TPixelWriter& out, int x1, int y1, int x2, int y2, QRgb color) {
-  if (x1 > x2) std::swap(x1, x2);
-  if (y1 > y2) std::swap(y1, y2);
-  const int to = std::min(y2, out.Height());
-  for (int y = std::max(y1, 0); y < to; ++y) out.Span(y, x1, x2, color);
-}
-
 }  // namespace
 
 QRgb ToQRgb(TColor color) {
@@ -112,31 +105,11 @@ QImage MakeOverlayImage(int width, int height) {
 int TCanvas::Width() const { return image_ == nullptr ? 0 : image_->width(); }
 int TCanvas::Height() const { return image_ == nullptr ? 0 : image_->height(); }
 
-void TCanvas::NoteDrawn(int x1, int y1, int x2, int y2) {
-  if (x1 >= x2 || y1 >= y2) return;
-  for (int i = 0; i < dirtyCount_; ++i) {
-    const TDirtyBox& d = dirty_[static_cast<std::size_t>(i)];
-    if (d.left <= x1 && d.top <= y1 && d.right >= x2 && d.bottom >= y2) return;
-  }
-  if (dirtyCount_ == static_cast<int>(dirty_.size())) {
-    TDirtyBox all = dirty_[0];
-    for (const TDirtyBox& d : dirty_) {
-      all = {std::min(all.left, d.left), std::min(all.top, d.top), std::max(all.right, d.right),
-             std::max(all.bottom, d.bottom)};
-    }
-    dirty_[0] = all;
-    dirtyCount_ = 1;
-  }
-  dirty_[static_cast<std::size_t>(dirtyCount_++)] = {x1, y1, x2, y2};
-}
-
-void TCanvas::NoteKey() { trackedKey_ = image_ == nullptr ? 0 : image_->cacheKey(); }
-
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   if (x1 == x2 || y1 == y2) return;
-  TPixelWriter out(*this);
+  TPixelWriter out(image_, drawn_);
   if (out.Empty()) return;
   const QRgb brush = ToQRgb(brushColor);
   const bool fill = brushStyle == TBrushStyle::Solid;
@@ -174,7 +147,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   if (x1 == x2 || y1 == y2) return;
-  TPixelWriter out(*this);
+  TPixelWriter out(image_, drawn_);
   if (out.Empty()) return;
   const double cx = (static_cast<double>(x1) + x2) / 2.0;
   const double cy = (static_cast<double>(y1) + y2) / 2.0;
@@ -216,7 +189,7 @@ void TCanvas::LineTo(int x, int y) {
   penY_ = y;
   const long long dx = x - x0, dy = y - y0;
   if (dx == 0 && dy == 0) return;
-  TPixelWriter out(*this);
+  TPixelWriter out(image_, drawn_);
   if (out.Empty()) return;
   if (dy == 0) {
     out.Span(static_cast<int>(y0), dx > 0 ? x0 : x0 + dx + 1, dx > 0 ? x0 + dx : x0 + 1, kPen);
@@ -299,7 +272,7 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
   }
   if (!sprites_) sprites_ = std::make_shared<TTextSprites>();
   const TTextSprite& sprite = sprites_->Get(font, text);
-  TPixelWriter out(*this);
+  TPixelWriter out(image_, drawn_);
   const QRgb color = ToQRgb(fontColor);
   for (const TTextRun& run : sprite.runs) {
     const long long row = static_cast<long long>(y) + run.y;
@@ -310,41 +283,12 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
 }
 
 void TCanvas::FillBox(int x1, int y1, int x2, int y2, TColor color) {
-  TPixelWriter out(*this);
-  FillRows(out, x1, y1, x2, y2, ToQRgb(color));
-}
-
-void TCanvas::ClearTransparentBox(int x1, int y1, int x2, int y2) {
-  TPixelWriter out(*this);
-  FillRows(out, x1, y1, x2, y2, 0u);
+  TPixelWriter out(image_, drawn_);
+  out.FillBox(x1, y1, x2, y2, ToQRgb(color));
 }
 
 void TCanvas::FillWhite(int x, int y, int width, int height) {
   FillBox(x, y, static_cast<int>(std::clamp<long long>(static_cast<long long>(x) + width, INT_MIN, INT_MAX)),
           static_cast<int>(std::clamp<long long>(static_cast<long long>(y) + height, INT_MIN, INT_MAX)),
           clWhite);
-}
-
-void TCanvas::ClearTransparent() {
-  if (image_ == nullptr || image_->isNull()) return;
-  const int w = image_->width(), h = image_->height();
-  if (image_->cacheKey() != trackedKey_) NoteDrawn(0, 0, w, h);
-  bool whole = false;
-  for (int i = 0; i < dirtyCount_; ++i) {
-    const TDirtyBox& d = dirty_[static_cast<std::size_t>(i)];
-    whole = whole || (d.left <= 0 && d.top <= 0 && d.right >= w && d.bottom >= h);
-  }
-  if (whole) {
-    image_->fill(Qt::transparent);
-  } else if (dirtyCount_ > 0) {
-    const std::array<TDirtyBox, 32> boxes = dirty_;
-    const int count = dirtyCount_;
-    TPixelWriter out(*this);
-    for (int i = 0; i < count; ++i) {
-      const TDirtyBox& d = boxes[static_cast<std::size_t>(i)];
-      FillRows(out, d.left, d.top, d.right, d.bottom, 0u);
-    }
-  }
-  dirtyCount_ = 0;
-  NoteKey();
 }

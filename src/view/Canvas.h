@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+class TDirtyRegion;
 class TTextSprites;
 
 // Colours as 0x00BBGGRR: red + 256 * green + 65536 * blue.
@@ -36,18 +37,15 @@ enum class TBrushStyle { Solid, Clear };
 // designed for. It keeps its brush, font and pen position between calls, as
 // the canvas of one image does. Antialiasing is off: every pixel is exact.
 // Everything is clipped to the image; a null or 0 x 0 image draws nothing.
-// Keep one canvas per image: ClearTransparent then only wipes what this canvas
-// drew since the last wipe, unless something else changed the image meanwhile.
 class TCanvas {
  public:
   TCanvas() = default;
   explicit TCanvas(QImage* image) : image_(image) {}
 
-  void SetImage(QImage* image) {
-    image_ = image;
-    trackedKey_ = 0;
-  }
+  void SetImage(QImage* image) { image_ = image; }
   QImage* Image() const { return image_; }
+  // Every box drawn from now on is added to `region` (none: not recorded).
+  void SetDrawnRegion(TDirtyRegion* region) { drawn_ = region; }
   int Width() const;
   int Height() const;
 
@@ -66,12 +64,6 @@ class TCanvas {
   int TextHeight(const QString& text) const;
   // Sets every pixel of the box to white, outline and all.
   void FillWhite(int x, int y, int width, int height);
-  // Makes the whole surface transparent (the overlay's wipe).
-  void ClearTransparent();
-  // Makes x1..x2-1 by y1..y2-1 transparent. Wiping part of the overlay this
-  // way, rather than with a QPainter of one's own, keeps the next
-  // ClearTransparent partial.
-  void ClearTransparentBox(int x1, int y1, int x2, int y2);
   // Fills the box with a colour, no outline (the solid text background).
   void FillBox(int x1, int y1, int x2, int y2, TColor color);
 
@@ -90,17 +82,5 @@ class TCanvas {
   mutable QFont font_;
   mutable bool fontReady_ = false;
   std::shared_ptr<TTextSprites> sprites_;
-  // The boxes this canvas drew into since the last wipe, valid while the
-  // image's cache key is still the one read after this canvas's own last
-  // change. Past the last slot they merge into one bounding box.
-  struct TDirtyBox {
-    int left = 0, top = 0, right = 0, bottom = 0;
-  };
-  qint64 trackedKey_ = 0;
-  std::array<TDirtyBox, 32> dirty_{};
-  int dirtyCount_ = 0;
-
-  friend class TPixelWriter;
-  void NoteDrawn(int x1, int y1, int x2, int y2);
-  void NoteKey();
+  TDirtyRegion* drawn_ = nullptr;
 };

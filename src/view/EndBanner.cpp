@@ -1,5 +1,5 @@
-#include "BoardPainter.h"
-#include "Trunc.h"
+#include "view/BoardPainter.h"
+#include "view/Trunc.h"
 
 int BannerFontSize(int boardHeight) { return TruncToInt(boardHeight * 0.2); }
 

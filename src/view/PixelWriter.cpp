@@ -1,19 +1,19 @@
-#include "PixelWriter.h"
+#include "view/PixelWriter.h"
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 bool IsDirect32(QImage::Format format) {
   return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
          format == QImage::Format_ARGB32_Premultiplied;
 }
 
-TPixelWriter::TPixelWriter(TCanvas& canvas) : canvas_(canvas), image_(canvas.Image()) {
+TPixelWriter::TPixelWriter(QImage* image, TDirtyRegion* drawn) : image_(image), drawn_(drawn) {
   if (image_ == nullptr || image_->isNull()) return;
   width_ = image_->width();
   height_ = image_->height();
   if (Empty()) return;
-  if (image_->cacheKey() != canvas_.trackedKey_) canvas_.NoteDrawn(0, 0, width_, height_);
   if (IsDirect32(image_->format())) {
     bits_ = image_->bits();
     stride_ = image_->bytesPerLine();
@@ -26,9 +26,7 @@ TPixelWriter::TPixelWriter(TCanvas& canvas) : canvas_(canvas), image_(canvas.Ima
 
 TPixelWriter::~TPixelWriter() {
   if (painter_) painter_->end();
-  if (Empty()) return;
-  if (touched_) canvas_.NoteDrawn(left_, top_, right_, bottom_);
-  canvas_.NoteKey();
+  if (drawn_ != nullptr) drawn_->Add(touched_);
 }
 
 void TPixelWriter::Span(int y, long long x1, long long x2, QRgb color) {
@@ -49,16 +47,20 @@ void TPixelWriter::Span(int y, long long x1, long long x2, QRgb color) {
   NoteBox(from, y, to, y + 1);
 }
 
+void TPixelWriter::FillBox(int x1, int y1, int x2, int y2, QRgb color) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  const int to = std::min(y2, height_);
+  for (int y = std::max(y1, 0); y < to; ++y) Span(y, x1, x2, color);
+}
+
 void TPixelWriter::NoteBox(int x1, int y1, int x2, int y2) {
-  if (!touched_) {
-    left_ = x1, top_ = y1, right_ = x2, bottom_ = y2;
-    touched_ = true;
+  if (touched_.Empty()) {
+    touched_ = {x1, y1, x2, y2};
     return;
   }
-  left_ = std::min(left_, x1);
-  right_ = std::max(right_, x2);
-  top_ = std::min(top_, y1);
-  bottom_ = std::max(bottom_, y2);
+  touched_ = {std::min(touched_.left, x1), std::min(touched_.top, y1),
+              std::max(touched_.right, x2), std::max(touched_.bottom, y2)};
 }
 
 void TPixelWriter::Pixel(long long x, long long y, QRgb color) {

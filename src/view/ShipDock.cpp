@@ -1,6 +1,6 @@
-#include "ShipDock.h"
+#include "view/ShipDock.h"
 
-#include "Trunc.h"
+#include "view/Trunc.h"
 
 QString IntToText(std::int32_t value) { return QString::asprintf("%i", static_cast<int>(value)); }
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "Canvas.h"
+#include "view/Canvas.h"
 
 // Where the images lie in the main window's client area.
 struct TImagePlacement {

@@ -1,4 +1,4 @@
-#include "TextSprites.h"
+#include "view/TextSprites.h"
 
 #include <QFontMetrics>
 #include <QImage>

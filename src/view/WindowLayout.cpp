@@ -1,6 +1,6 @@
-#include "WindowLayout.h"
+#include "view/WindowLayout.h"
 
-#include "Trunc.h"
+#include "view/Trunc.h"
 
 namespace {
 

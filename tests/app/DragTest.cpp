@@ -1,6 +1,6 @@
 #include <QSignalSpy>
 
-#include "WindowFixture.h"
+#include "app/WindowFixture.h"
 
 using TFleet = std::array<std::int32_t, 4>;
 

@@ -8,8 +8,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
-#include "WindowClose.h"
-#include "Xwd.h"
+#include "app/WindowClose.h"
+#include "app/Xwd.h"
 
 // The built program under a real X server: started, clicked with xdotool,
 // photographed with xwd and closed like a user closes it.

@@ -1,6 +1,6 @@
 #include <QLabel>
 
-#include "WindowFixture.h"
+#include "app/WindowFixture.h"
 
 namespace {
 

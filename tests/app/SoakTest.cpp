@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "../game/GridHelpers.h"
-#include "WindowFixture.h"
+#include "app/WindowFixture.h"
 #include "game/BoardRules.h"
 
 // Seeded random input on the real window across every phase: presses, moves

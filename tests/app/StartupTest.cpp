@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "WindowFixture.h"
+#include "app/WindowFixture.h"
 #include "app/SecondaryWindows.h"
 #include "app/StartupGuard.h"
 

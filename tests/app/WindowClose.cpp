@@ -1,4 +1,4 @@
-#include "WindowClose.h"
+#include "app/WindowClose.h"
 
 #include <X11/Xlib.h>
 

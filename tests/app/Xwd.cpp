@@ -1,4 +1,4 @@
-#include "Xwd.h"
+#include "app/Xwd.h"
 
 #include <bit>
 #include <cstdint>

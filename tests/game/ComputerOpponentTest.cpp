@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "GridHelpers.h"
+#include "game/GridHelpers.h"
 #include "game/BoardRules.h"
 #include "game/ComputerOpponent.h"
 #include "game/MatchFlow.h"
-#include "ScriptedRandom.h"
+#include "game/ScriptedRandom.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "GridHelpers.h"
-#include "ScriptedRandom.h"
+#include "game/GridHelpers.h"
+#include "game/ScriptedRandom.h"
 #include "game/Arranging.h"
 #include "game/BoardRules.h"
 #include "game/ComputerOpponent.h"
@@ -9,19 +9,10 @@
 
 namespace {
 
-constexpr float kCell = 40.0f;
-
-// Aims at the centre of cell (x, y) of the computer's 400-pixel board.
-void AimAt(TGameState& state, int x, int y) {
-  state.FHoverX = x * 40 + 20;
-  state.FHoverY = y * 40 + 20;
-}
-
 // Arranging with the whole fleet placed at random on the human's board.
 TGameState ArrangedState(TRandomSource& random) {
   TGameState state;
   FormCreate(state);
-  state.FCellSize = kCell;
   NewGameMenuButtonClick(state);
   PlaceRandomFleet(state.FUserGrid, ccUserWater, ccShip, random);
   state.FShipsLeft = {0, 0, 0, 0};
@@ -74,7 +65,6 @@ class HumanShot : public ::testing::Test {
  protected:
   void SetUp() override {
     NewGame(state);
-    state.FCellSize = kCell;
     state.FArranging = false;
     state.FBattle = true;
     state.FShipsLeft = kFullFleet;
@@ -87,45 +77,35 @@ class HumanShot : public ::testing::Test {
 
 TEST_F(HumanShot, HitsKeepTheTurnAndMissesPassIt) {
   TScriptedRandom none({});
-  AimAt(state, 5, 5);
-  TShotResult r = OpponentBoardClick(state, none);
-  EXPECT_TRUE(r.handled);
-  EXPECT_FALSE(r.gameOver);
+  EXPECT_EQ(OpponentBoardClick(state, none, TCell{5, 5}), TShotOutcome::BattleGoesOn);
   EXPECT_EQ(state.FOpponentGrid.At(5, 5), ccHit);
 
-  AimAt(state, 5, 6);
-  OpponentBoardClick(state, none);
+  OpponentBoardClick(state, none, TCell{5, 6});
   EXPECT_EQ(state.FOpponentGrid.At(5, 6), ccSunk);
   EXPECT_EQ(state.FOpponentGrid.At(4, 4), ccHalo);
   EXPECT_EQ(state.FShipsLeft, kFullFleet) << "sinks on the computer's grid count nothing";
 
   // A cell shot before changes nothing and does not pass the turn.
-  AimAt(state, 4, 4);
   const TGameState before = state;
-  EXPECT_TRUE(OpponentBoardClick(state, none).handled);
+  EXPECT_EQ(OpponentBoardClick(state, none, TCell{4, 4}), TShotOutcome::BattleGoesOn);
   EXPECT_EQ(state, before);
 
   // A miss: the computer searches (phase 0 drawn, (3, 3) water) and misses.
   TScriptedRandom random({0, 3, 3});
-  AimAt(state, 9, 0);
-  r = OpponentBoardClick(state, random);
+  EXPECT_EQ(OpponentBoardClick(state, random, TCell{9, 0}), TShotOutcome::BattleGoesOn);
   EXPECT_EQ(state.FOpponentGrid.At(9, 0), ccMiss);
   EXPECT_EQ(state.FUserGrid.At(3, 3), ccMiss);
   EXPECT_EQ(random.Used(), 3u);
-  EXPECT_FALSE(r.gameOver);
 }
 
 TEST_F(HumanShot, LastShipEndsTheGameWithOneWord) {
   TScriptedRandom none({});
   state.FOpponentGrid.Fill(ccWater);
   StampShip(state.FOpponentGrid, 2, 2, 1, 0, ccHiddenShip);
-  AimAt(state, 2, 2);
-  const TShotResult r = OpponentBoardClick(state, none);
-  EXPECT_TRUE(r.gameOver);
-  EXPECT_TRUE(r.humanWon);
-  EXPECT_FALSE(r.humanLost);
+  EXPECT_EQ(OpponentBoardClick(state, none, TCell{2, 2}), TShotOutcome::HumanWon);
   EXPECT_FALSE(state.FBattle);
-  EXPECT_FALSE(OpponentBoardClick(state, none).handled) << "idle: clicks do nothing";
+  EXPECT_EQ(OpponentBoardClick(state, none, TCell{3, 3}), TShotOutcome::Ignored)
+      << "idle: clicks do nothing";
 }
 
 TEST_F(HumanShot, ComputerSinkingTheLastShipLoses) {
@@ -136,28 +116,18 @@ TEST_F(HumanShot, ComputerSinkingTheLastShipLoses) {
   state.FAiHitMinX = 0;
   state.FAiHitMaxX = 2;
   TScriptedRandom random({1});
-  AimAt(state, 9, 0);
-  const TShotResult r = OpponentBoardClick(state, random);
-  EXPECT_TRUE(r.gameOver);
-  EXPECT_TRUE(r.humanLost);
-  EXPECT_FALSE(r.humanWon);
+  EXPECT_EQ(OpponentBoardClick(state, random, TCell{9, 0}), TShotOutcome::HumanLost);
   EXPECT_EQ(random.Used(), 1u) << "the turn ends at the end test, without a miss";
 }
 
-TEST_F(HumanShot, TargetsOffTheBoardOrWithoutCellSizeDoNothing) {
+TEST_F(HumanShot, TargetsOffTheBoardDoNothing) {
   TScriptedRandom none({});
   const TGameState before = state;
-  for (auto [hx, hy] : {std::pair{400, 20}, {20, 400}, {-41, 20}, {20, -41}}) {
-    state.FHoverX = hx;
-    state.FHoverY = hy;
-    EXPECT_FALSE(OpponentBoardClick(state, none).handled) << hx << "," << hy;
+  for (TCell target : {TCell{10, 0}, TCell{0, 10}, TCell{-1, 0}, TCell{0, -1}}) {
+    EXPECT_EQ(OpponentBoardClick(state, none, target), TShotOutcome::Ignored)
+        << target.x << "," << target.y;
+    ResolveHumanShot(state, target);
   }
-  state.FCellSize = 0.0f;
-  AimAt(state, 1, 1);
-  EXPECT_FALSE(OpponentBoardClick(state, none).handled);
-  state.FHoverX = before.FHoverX;
-  state.FHoverY = before.FHoverY;
-  state.FCellSize = kCell;
   EXPECT_EQ(state, before);
 }
 
@@ -170,7 +140,7 @@ TEST(Battle, WholeGamesOverManySeeds) {
     TEngineRandom random(seed);
     TGameState state = ArrangedState(random);
     ASSERT_EQ(GameButtonClick(state, random, seed), TGameButtonAction::BattleStarted);
-    TShotResult last;
+    TShotOutcome last = TShotOutcome::Ignored;
     int clicks = 0;
     while (state.FBattle) {
       ASSERT_LT(++clicks, 1000) << "seed " << seed;
@@ -180,18 +150,18 @@ TEST(Battle, WholeGamesOverManySeeds) {
         x = Draw(human, 10);
         y = Draw(human, 10);
       } while (state.FOpponentGrid.At(x, y) != ccWater && state.FOpponentGrid.At(x, y) != ccHiddenShip);
-      AimAt(state, x, y);
-      last = OpponentBoardClick(state, random);
+      last = OpponentBoardClick(state, random, TCell{x, y});
+      ASSERT_NE(last, TShotOutcome::Ignored) << "seed " << seed;
       const auto ships = FindShips(state.FUserGrid, {ccShip, ccHit, ccSunk}, ccShip);
       const auto afloat = CountByLength(ships, true);
       for (std::size_t k = 0; k < 4; ++k) {
         ASSERT_EQ(state.FShipsLeft[k], afloat[k]) << "seed " << seed << " length " << k + 1;
       }
-      ASSERT_FALSE(last.humanWon && last.humanLost) << "seed " << seed;
+      ASSERT_FALSE(!IsAfloat(state.FUserGrid) && !IsAfloat(state.FOpponentGrid))
+          << "seed " << seed;
     }
-    EXPECT_TRUE(last.gameOver);
-    EXPECT_NE(last.humanWon, last.humanLost) << "seed " << seed;
-    EXPECT_EQ(last.humanLost, !IsAfloat(state.FUserGrid));
+    EXPECT_EQ(last, IsAfloat(state.FUserGrid) ? TShotOutcome::HumanWon : TShotOutcome::HumanLost)
+        << "seed " << seed;
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "PixelHelpers.h"
+#include "view/PixelHelpers.h"
 #include "game/Grid.h"
 #include "view/BoardPainter.h"
 

@@ -7,7 +7,7 @@
 #include <climits>
 #include <functional>
 
-#include "PixelHelpers.h"
+#include "view/PixelHelpers.h"
 #include "view/Canvas.h"
 
 namespace {
@@ -115,7 +115,6 @@ TEST(Canvas, FarOffCoordinatesAreClippedAndNullImagesIgnored) {
     c->LineTo(5, 5);
     c->TextOut(0, 0, QStringLiteral("x"));
     c->FillWhite(0, 0, 5, 5);
-    c->ClearTransparent();
     EXPECT_EQ(c->Width(), 0);
   }
 }
@@ -224,38 +223,6 @@ TEST(Canvas, StampedTextMatchesDirectDrawing) {
       EXPECT_GT(CountPixels(stamped, clRed), 0);
     }
   }
-}
-
-TEST(Canvas, ClearTransparentWipesOwnAndForeignDrawing) {
-  QImage overlay = MakeOverlayImage(300, 200);
-  TCanvas canvas(&overlay);
-  canvas.brushColor = clGray;
-  canvas.Rectangle(10, 10, 50, 50);
-  canvas.TextOut(100, 100, QStringLiteral("x"));
-  EXPECT_GT(OpaqueCount(overlay), 1600);
-  canvas.ClearTransparent();
-  EXPECT_EQ(OpaqueCount(overlay), 0);
-
-  canvas.Rectangle(10, 10, 50, 50);
-  {
-    QPainter foreign(&overlay);
-    foreign.fillRect(250, 150, 20, 20, Qt::red);
-  }
-  canvas.Rectangle(60, 10, 70, 20);
-  canvas.ClearTransparent();
-  EXPECT_EQ(OpaqueCount(overlay), 0);
-
-  canvas.Rectangle(10, 10, 50, 50);
-  canvas.ClearTransparentBox(0, 0, 30, 200);
-  EXPECT_EQ(qAlpha(overlay.pixel(29, 20)), 0);
-  EXPECT_EQ(PixelColor(overlay, 30, 20), clGray);
-  canvas.ClearTransparent();
-  EXPECT_EQ(OpaqueCount(overlay), 0);
-
-  overlay = MakeOverlayImage(300, 200);
-  overlay.fill(Qt::red);
-  canvas.ClearTransparent();
-  EXPECT_EQ(OpaqueCount(overlay), 0);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "PixelHelpers.h"
+#include "view/PixelHelpers.h"
 #include "view/BoardPainter.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "PixelHelpers.h"
+#include "view/PixelHelpers.h"
 #include "view/ShipDock.h"
 
 namespace {
@@ -103,7 +103,7 @@ TEST_F(TDockFixture, ShipOverTheHumansBoardSnapsOnTheWindowOnly) {
   EXPECT_EQ(OpaqueCount(overlay), 121 * 41);
 
   // First cell in column 8: the third cell lies over the gap, not clamped.
-  window.ClearTransparent();
+  overlay.fill(Qt::transparent);
   DrawShip(image, window, kDesign, 3, 325 + 75 - 625 + 10, 80, 0, 40.0f);
   for (int cx = 8; cx <= 10; ++cx) ExpectShipCell(overlay, 75 + 40 * cx, 130, 75 + 40 * cx + 41, 171);
 }
@@ -116,7 +116,7 @@ TEST_F(TDockFixture, ShipBesideTheBoardIsDrawnFreeOnBothCanvases) {
   EXPECT_EQ(CountPixels(dock, clWhite), 400 * 400);
 
   // Over the dock both copies coincide; orientation 1 extends downward.
-  window.ClearTransparent();
+  overlay.fill(Qt::transparent);
   DrawShip(image, window, kDesign, 2, 200, 200, 1, 40.0f);
   ExpectShipCell(dock, 180, 180, 221, 221);
   ExpectShipCell(dock, 180, 220, 221, 261);
