@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "view/DeviceRaster.h"
 #include "view/DirtyRegion.h"
 #include "view/PixelWriter.h"
 #include "view/TextSprites.h"
@@ -102,13 +103,136 @@ QImage MakeOverlayImage(int width, int height) {
   return image;
 }
 
-int TCanvas::Width() const { return image_ == nullptr ? 0 : image_->width(); }
-int TCanvas::Height() const { return image_ == nullptr ? 0 : image_->height(); }
+QImage MakeBoardImage(const TDeviceFrame& frame) {
+  QImage image(std::max(frame.x.deviceSpan, 0), std::max(frame.y.deviceSpan, 0),
+               QImage::Format_RGB32);
+  image.setDotsPerMeterX(kDotsPerMeter96);
+  image.setDotsPerMeterY(kDotsPerMeter96);
+  image.setDevicePixelRatio(frame.ratio);
+  if (!image.isNull()) image.fill(Qt::white);
+  return image;
+}
+
+QImage MakeOverlayImage(int width, int height, double ratio) {
+  QImage image = MakeOverlayImage(width > 0 ? RoundLikeQt(width * ratio) : 0,
+                                  height > 0 ? RoundLikeQt(height * ratio) : 0);
+  image.setDevicePixelRatio(ratio);
+  return image;
+}
+
+int TCanvas::Width() const {
+  if (device_) return logicalWidth_;
+  return image_ == nullptr ? 0 : image_->width();
+}
+int TCanvas::Height() const {
+  if (device_) return logicalHeight_;
+  return image_ == nullptr ? 0 : image_->height();
+}
+
+void TCanvas::SetDeviceFrame(const TDeviceFrame& frame, int logicalWidth, int logicalHeight) {
+  frame_ = frame;
+  device_ = !frame.IsIdentity();
+  logicalWidth_ = logicalWidth;
+  logicalHeight_ = logicalHeight;
+}
+
+namespace {
+
+void Note(TPixelWriter& out, const TDeviceBox& box) {
+  if (!box.Empty()) out.NoteBox(box.left, box.top, box.right, box.bottom);
+}
+
+}  // namespace
+
+// A one-pixel outline at logical x lands on frame_.pen device pixels from
+// ColumnX(x); a box's fill runs from just inside its near outline to its far
+// outline, so fills and lines meet without gaps or overlap.
+void TCanvas::DeviceRectangle(int x1, int y1, int x2, int y2) {
+  TPixelWriter out(image_, drawn_);
+  if (out.Empty()) return;
+  const int pen = frame_.pen;
+  Note(out, FramedDeviceBox(TDeviceRows(*image_), frame_.ColumnX(x1), frame_.RowY(y1),
+                            frame_.ColumnX(x2 - 1) + pen, frame_.RowY(y2 - 1) + pen, pen,
+                            brushStyle == TBrushStyle::Solid, ToQRgb(brushColor)));
+}
+
+void TCanvas::DeviceEllipse(int x1, int y1, int x2, int y2) {
+  TPixelWriter out(image_, drawn_);
+  if (out.Empty()) return;
+  const int pen = frame_.pen;
+  Note(out, ::DeviceEllipse(TDeviceRows(*image_), frame_.ColumnX(x1), frame_.RowY(y1),
+                            frame_.ColumnX(x2 - 1) + pen, frame_.RowY(y2 - 1) + pen, pen,
+                            brushStyle == TBrushStyle::Solid, ToQRgb(brushColor)));
+}
+
+void TCanvas::DeviceFill(int x1, int y1, int x2, int y2, QRgb color) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  if (x1 == x2 || y1 == y2) return;
+  TPixelWriter out(image_, drawn_);
+  if (out.Empty()) return;
+  const int pen = frame_.pen;
+  Note(out, FillDeviceBox(TDeviceRows(*image_), frame_.ColumnX(x1), frame_.RowY(y1),
+                          frame_.ColumnX(x2 - 1) + pen, frame_.RowY(y2 - 1) + pen, color));
+}
+
+// The end point is left out as in logical pixels: a line stops where the
+// end point's own run would begin, so a line that goes on from there meets it.
+void TCanvas::DeviceLine(int x0, int y0, int x1, int y1) {
+  TPixelWriter out(image_, drawn_);
+  if (out.Empty()) return;
+  const TDeviceRows rows(*image_);
+  const int pen = frame_.pen;
+  if (y0 == y1) {
+    const int from = x1 > x0 ? frame_.ColumnX(x0) : frame_.ColumnX(x1) + pen;
+    const int to = x1 > x0 ? frame_.ColumnX(x1) : frame_.ColumnX(x0) + pen;
+    Note(out, FillDeviceBox(rows, from, frame_.RowY(y0), to, frame_.RowY(y0) + pen, kPen));
+    return;
+  }
+  if (x0 == x1) {
+    const int from = y1 > y0 ? frame_.RowY(y0) : frame_.RowY(y1) + pen;
+    const int to = y1 > y0 ? frame_.RowY(y1) : frame_.RowY(y0) + pen;
+    Note(out, FillDeviceBox(rows, frame_.ColumnX(x0), from, frame_.ColumnX(x0) + pen, to, kPen));
+    return;
+  }
+  // The board draws only straight lines; any other is the logical line's
+  // pixels, each a pen-wide square (the first 65536 of them).
+  const long long dx = static_cast<long long>(x1) - x0, dy = static_cast<long long>(y1) - y0;
+  const long long n = std::max(std::llabs(dx), std::llabs(dy));
+  for (long long t = 0; t < std::min(n, 1LL << 16); ++t) {
+    const int lx = static_cast<int>(x0 + std::llround(static_cast<double>(t * dx) / n));
+    const int ly = static_cast<int>(y0 + std::llround(static_cast<double>(t * dy) / n));
+    const int px = frame_.ColumnX(lx), py = frame_.RowY(ly);
+    Note(out, FillDeviceBox(rows, px, py, px + pen, py + pen, kPen));
+  }
+}
+
+void TCanvas::DeviceTextOut(int x, int y, const QString& text) {
+  if (brushStyle == TBrushStyle::Solid) {
+    DeviceFill(x, y, x + TextWidth(text), y + TextHeight(text), ToQRgb(brushColor));
+  }
+  QFont font = Font();
+  font.setPixelSize(std::max(1, RoundLikeQt(PointsToPixels(fontSize_) * frame_.ratio)));
+  if (!sprites_) sprites_ = std::make_shared<TTextSprites>();
+  const TTextSprite& sprite = sprites_->Get(font, text);
+  TPixelWriter out(image_, drawn_);
+  const QRgb color = ToQRgb(fontColor);
+  const long long left = frame_.ColumnX(x), top = frame_.RowY(y);
+  for (const TTextRun& run : sprite.runs) {
+    const long long row = top + run.y;
+    if (row < 0 || row >= out.Height()) continue;
+    out.Span(static_cast<int>(row), left + run.x1, left + run.x2, color);
+  }
+}
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   if (x1 == x2 || y1 == y2) return;
+  if (device_) {
+    DeviceRectangle(x1, y1, x2, y2);
+    return;
+  }
   TPixelWriter out(image_, drawn_);
   if (out.Empty()) return;
   const QRgb brush = ToQRgb(brushColor);
@@ -147,6 +271,10 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   if (x1 == x2 || y1 == y2) return;
+  if (device_) {
+    DeviceEllipse(x1, y1, x2, y2);
+    return;
+  }
   TPixelWriter out(image_, drawn_);
   if (out.Empty()) return;
   const double cx = (static_cast<double>(x1) + x2) / 2.0;
@@ -189,6 +317,10 @@ void TCanvas::LineTo(int x, int y) {
   penY_ = y;
   const long long dx = x - x0, dy = y - y0;
   if (dx == 0 && dy == 0) return;
+  if (device_) {
+    DeviceLine(static_cast<int>(x0), static_cast<int>(y0), x, y);
+    return;
+  }
   TPixelWriter out(image_, drawn_);
   if (out.Empty()) return;
   if (dy == 0) {
@@ -265,6 +397,10 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
   if (image_ == nullptr || image_->isNull() || image_->width() == 0 || image_->height() == 0) {
     return;
   }
+  if (device_) {
+    DeviceTextOut(x, y, text);
+    return;
+  }
   const QFont font = Font();
   if (brushStyle == TBrushStyle::Solid) {
     const QFontMetrics metrics(font);
@@ -283,6 +419,10 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
 }
 
 void TCanvas::FillBox(int x1, int y1, int x2, int y2, TColor color) {
+  if (device_) {
+    DeviceFill(x1, y1, x2, y2, ToQRgb(color));
+    return;
+  }
   TPixelWriter out(image_, drawn_);
   out.FillBox(x1, y1, x2, y2, ToQRgb(color));
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "view/DeviceFrame.h"
+
 class TDirtyRegion;
 class TTextSprites;
 
@@ -30,6 +32,12 @@ int PointsToPixels(int points);
 // slower path through QPainter.
 QImage MakeBoardImage(int side);
 QImage MakeOverlayImage(int width, int height);
+// The same at a device pixel ratio: a board's bitmap covers exactly the device
+// pixels of its frame, the overlay those of a window area of width x height
+// logical pixels at (0, 0); both are tagged with the ratio, so Qt shows them
+// unscaled.
+QImage MakeBoardImage(const TDeviceFrame& frame);
+QImage MakeOverlayImage(int width, int height, double ratio);
 
 enum class TBrushStyle { Solid, Clear };
 
@@ -42,10 +50,25 @@ class TCanvas {
   TCanvas() = default;
   explicit TCanvas(QImage* image) : image_(image) {}
 
-  void SetImage(QImage* image) { image_ = image; }
+  void SetImage(QImage* image) {
+    image_ = image;
+    device_ = false;
+  }
   QImage* Image() const { return image_; }
+
+  // Draws the same logical picture on an image of device pixels: every
+  // coordinate goes through `frame` (see DeviceFrame.h), lines are
+  // frame.pen pixels wide and text is rendered at the device size. Width()
+  // and Height() then report the logical size given here. SetImage returns
+  // the canvas to plain logical pixels.
+  void SetDeviceFrame(const TDeviceFrame& frame, int logicalWidth, int logicalHeight);
+  // Only the frame; the logical size stays (the window canvas switches
+  // between the frames of the two boards).
+  void SetDeviceFrame(const TDeviceFrame& frame) { SetDeviceFrame(frame, Width(), Height()); }
+  const TDeviceFrame& DeviceFrame() const { return frame_; }
   // Every box drawn from now on is added to `region` (none: not recorded).
   void SetDrawnRegion(TDirtyRegion* region) { drawn_ = region; }
+  // Logical sizes: those of the image, or those given with a device frame.
   int Width() const;
   int Height() const;
 
@@ -83,4 +106,14 @@ class TCanvas {
   mutable bool fontReady_ = false;
   std::shared_ptr<TTextSprites> sprites_;
   TDirtyRegion* drawn_ = nullptr;
+  // A device frame other than the identity is in use.
+  bool device_ = false;
+  TDeviceFrame frame_;
+  int logicalWidth_ = 0;
+  int logicalHeight_ = 0;
+  void DeviceRectangle(int x1, int y1, int x2, int y2);
+  void DeviceEllipse(int x1, int y1, int x2, int y2);
+  void DeviceLine(int x0, int y0, int x1, int y1);
+  void DeviceTextOut(int x, int y, const QString& text);
+  void DeviceFill(int x1, int y1, int x2, int y2, QRgb color);
 };

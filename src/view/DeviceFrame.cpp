@@ -53,5 +53,5 @@ TDeviceFrame BoardFrame(int left, int top, int side, double ratio) {
     a.deviceSpan = side > 0 ? RoundLikeQt((origin + side) * ratio) - a.deviceOrigin : 0;
     return a;
   };
-  return {axis(left), axis(top), PenWidth(ratio)};
+  return {axis(left), axis(top), PenWidth(ratio), ratio};
 }

@@ -29,6 +29,7 @@ struct TDeviceAxis {
 struct TDeviceFrame {
   TDeviceAxis x, y;
   int pen = 1;
+  double ratio = 1.0;  // the window's device pixel ratio, for sizes such as fonts
 
   bool IsIdentity() const;
   int ColumnX(int l) const { return x.Run(l, pen); }

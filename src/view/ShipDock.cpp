@@ -21,7 +21,8 @@ void FreeShipCell(TCanvas& canvas, int i, double x, double y, int orientation, d
 // All products with the single-precision cell size are formed in double, so
 // the second hint line sits at trunc(0.85 * 40) = 34 on a 400-pixel dock.
 void DrawShipDock(TCanvas& image, TCanvas& window, const TImagePlacement& placement,
-                  const std::array<std::int32_t, 4>& shipsLeft, float cellSize) {
+                  const std::array<std::int32_t, 4>& shipsLeft, float cellSize,
+                  const TWindowFrames& frames) {
   const double c = cellSize;
   const int side = image.Height();
   image.FillWhite(0, 0, image.Width(), side);
@@ -44,13 +45,13 @@ void DrawShipDock(TCanvas& image, TCanvas& window, const TImagePlacement& placem
   image.brushColor = clGray;
   for (int row = 2; row <= 8; row += 2) {
     DrawShip(image, window, placement, 5 - row / 2, TruncToInt(4.5 * c), TruncToInt((row + 0.5) * c),
-             0, cellSize);
+             0, cellSize, frames);
   }
   image.brushColor = clWhite;
 }
 
 void DrawShip(TCanvas& image, TCanvas& window, const TImagePlacement& placement, int length, int x,
-              int y, int orientation, float cellSize) {
+              int y, int orientation, float cellSize, const TWindowFrames& frames) {
   const double c = cellSize;
   const int side = image.Height();
   image.brushColor = clGray;
@@ -60,6 +61,7 @@ void DrawShip(TCanvas& image, TCanvas& window, const TImagePlacement& placement,
   if (u >= 0 && u < side && v >= 0 && v < side) {
     // Over the human's board the ship snaps to its cells, on the window only;
     // cells past the board's edge are drawn there all the same.
+    window.SetDeviceFrame(frames.user);
     if (c > 0.0) {
       const int cx = TruncToInt(static_cast<double>(u) / c);
       const int cy = TruncToInt(static_cast<double>(v) / c);
@@ -74,6 +76,7 @@ void DrawShip(TCanvas& image, TCanvas& window, const TImagePlacement& placement,
   } else {
     const double wx = static_cast<double>(x) + placement.imageLeft;
     const double wy = static_cast<double>(y) + placement.imageTop;
+    window.SetDeviceFrame(frames.image);
     for (int i = 0; i < length; ++i) {
       FreeShipCell(image, i, x, y, orientation, c);
       FreeShipCell(window, i, wx, wy, orientation, c);

@@ -14,16 +14,25 @@ struct TImagePlacement {
   int userTop = 0;    // UserBoard.Top
 };
 
+// The boards' device frames in the window's device pixels: the window canvas
+// draws a ship in the frame of the board it lies on, so that its outlines
+// meet that board's lines. Identity frames at a device pixel ratio of 1.
+struct TWindowFrames {
+  TDeviceFrame user;
+  TDeviceFrame image;
+};
+
 // "%i" formatting of a counter.
 QString IntToText(std::int32_t value);
 
 // The whole dock: hints, counts, "x" and the four ship pictures. Clears the
 // image first; leaves the brush white and the font size at side / 20.
 void DrawShipDock(TCanvas& image, TCanvas& window, const TImagePlacement& placement,
-                  const std::array<std::int32_t, 4>& shipsLeft, float cellSize);
+                  const std::array<std::int32_t, 4>& shipsLeft, float cellSize,
+                  const TWindowFrames& frames = {});
 
 // A ship of `length` with the centre of its first cell at (x, y) in the dock
 // image's pixels: snapped to the human's board (window canvas only) when the
 // point lies over it, otherwise drawn free on both canvases.
 void DrawShip(TCanvas& image, TCanvas& window, const TImagePlacement& placement, int length, int x,
-              int y, int orientation, float cellSize);
+              int y, int orientation, float cellSize, const TWindowFrames& frames = {});
