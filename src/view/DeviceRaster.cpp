@@ -61,22 +61,52 @@ TDeviceBox FillDeviceBox(const TDeviceRows& rows, int x1, int y1, int x2, int y2
   return box;
 }
 
+namespace {
+
+// The rows of one clipped framed box: pen rows, then pen columns either side
+// of the fill.
+struct TFramedRows {
+  QRgb* first;
+  qsizetype stride;
+  int from, to;            // clipped rows
+  int penTop, penBottom;   // rows from..penTop-1 and penBottom..to-1 are all pen
+  int cl, cr;              // clipped columns of the whole box
+  int il, ir;              // clipped inside, between the side pens
+  bool fill;
+  QRgb brush;
+};
+
+// A board at 200 % is mostly these rows; as with the logical rectangles the
+// compiler builds the loop again for wider stores where it can.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
+__attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
+void PaintFramedRows(const TFramedRows& r) {
+  QRgb* row = r.first;
+  for (int y = r.from; y < r.to; ++y, row += r.stride) {
+    if (y < r.penTop || y >= r.penBottom || r.il >= r.ir) {
+      std::fill(row + r.cl, row + r.cr, kPen);
+      continue;
+    }
+    std::fill(row + r.cl, row + r.il, kPen);
+    if (r.fill) std::fill(row + r.il, row + r.ir, r.brush);
+    std::fill(row + r.ir, row + r.cr, kPen);
+  }
+}
+
+}  // namespace
+
 TDeviceBox FramedDeviceBox(const TDeviceRows& rows, int x1, int y1, int x2, int y2, int pen,
                            bool fill, QRgb brush) {
   if (rows.Empty()) return {};
   const TDeviceBox box = Clip(rows, x1, y1, x2, y2);
   if (box.Empty()) return {};
-  // The inside, between the outlines; empty when the pens meet.
-  const int il = x1 + pen, ir = x2 - pen, it = y1 + pen, ib = y2 - pen;
-  for (int y = box.top; y < box.bottom; ++y) {
-    if (y < it || y >= ib || il >= ir) {
-      Span(rows, y, x1, x2, kPen);
-      continue;
-    }
-    Span(rows, y, x1, il, kPen);
-    if (fill) Span(rows, y, il, ir, brush);
-    Span(rows, y, ir, x2, kPen);
-  }
+  // The inside, between the outlines, clipped; the side pens are what lies
+  // between it and the box.
+  const int il = std::clamp(x1 + pen, box.left, box.right);
+  const int ir = std::clamp(x2 - pen, il, box.right);
+  PaintFramedRows({rows.Row(box.top), rows.stride, box.top, box.bottom, y1 + pen, y2 - pen,
+                   box.left, box.right, il, ir, fill, brush});
   return box;
 }
 
