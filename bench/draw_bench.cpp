@@ -13,6 +13,7 @@
 
 #include "game/Grid.h"
 #include "view/BoardPainter.h"
+#include "view/DeviceFrame.h"
 #include "view/ShipDock.h"
 #include "view/WindowCanvas.h"
 #include "view/WindowLayout.h"
@@ -177,6 +178,54 @@ void BM_DragFrame(benchmark::State& state) { DragFrame(state, false); }
 // the cost the tracked wipe saves.
 void BM_DragFrameWholeWipe(benchmark::State& state) { DragFrame(state, true); }
 
+// The same at a device pixel ratio: a board of range(0) logical pixels drawn
+// onto its device pixels at ratio range(1) / 100, "fills" counted in plain
+// fills of that device bitmap (1600 x 1600 for 800 at 200 %).
+void BM_DrawBoardAtRatio(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0));
+  const double ratio = static_cast<double>(state.range(1)) / 100.0;
+  const TDeviceFrame frame = BoardFrame(0, 0, side, ratio);
+  QImage image = MakeBoardImage(frame);
+  TCanvas canvas(&image);
+  canvas.SetDeviceFrame(frame, side, side);
+  const TGrid grid = BattleGrid();
+  Measure(state, frame.x.deviceSpan, [&] {
+    DrawBoard(canvas, grid, CellSize(side));
+    benchmark::DoNotOptimize(image.constBits());
+  });
+}
+
+// A drag frame of the design layout scaled to range(0), at ratio range(1) /
+// 100: the window canvas and the dock in device pixels.
+void BM_DragFrameAtRatio(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0));
+  const double ratio = static_cast<double>(state.range(1)) / 100.0;
+  const int cw = side * 11 / 4, ch = side * 5 / 4 + 1;
+  const TWindowLayout layout = ComputeWindowLayout(cw, ch, nullptr, nullptr);
+  const TImagePlacement placement{layout.opponentBoard.left, layout.opponentBoard.top,
+                                  layout.userBoard.left, layout.userBoard.top};
+  const TWindowFrames frames{
+      BoardFrame(layout.userBoard.left, layout.userBoard.top, layout.side, ratio),
+      BoardFrame(layout.opponentBoard.left, layout.opponentBoard.top, layout.side, ratio)};
+  QImage dock = MakeBoardImage(frames.image);
+  QImage overlay = MakeOverlayImage(cw, ch, ratio);
+  TCanvas image(&dock);
+  image.SetDeviceFrame(frames.image.Local(), layout.side, layout.side);
+  TCanvas window(&overlay);
+  window.SetDeviceFrame(IdentityFrame(), cw, ch);
+  const int overBoard = layout.userBoard.left + layout.side / 3 - placement.imageLeft;
+  const int overGap = layout.gameButton.left + layout.gameButton.width / 2 - placement.imageLeft;
+  int step = 0;
+  Measure(state, frames.image.x.deviceSpan, [&] {
+    window.ClearTransparent();
+    DrawShipDock(image, window, placement, {3, 2, 1, 0}, layout.cellSize, frames);
+    DrawShip(image, window, placement, 4, step % 2 == 0 ? overBoard : overGap, layout.side / 2,
+             step % 4 < 2 ? 0 : 1, layout.cellSize, frames);
+    ++step;
+    benchmark::DoNotOptimize(overlay.constBits());
+  });
+}
+
 void BM_EndBanner(benchmark::State& state) {
   const int side = static_cast<int>(state.range(0));
   QImage image = MakeBoardImage(side);
@@ -195,6 +244,8 @@ BENCHMARK(BM_DrawBoardPainterPerPrimitive)->Arg(400)->Arg(2000)->Unit(benchmark:
 BENCHMARK(BM_AimFrame)->Arg(400)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragFrame)->Arg(400)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragFrameWholeWipe)->Arg(400)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawBoardAtRatio)->Args({800, 100})->Args({800, 200})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragFrameAtRatio)->Args({800, 100})->Args({800, 200})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EndBanner)->Arg(400)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
