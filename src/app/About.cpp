@@ -43,10 +43,9 @@ TAboutForm::TAboutForm(QWidget* mainWindow, const QString& websiteHost)
   OKButton = AddButton(QStringLiteral("OK"), QRect(392, 149, 100, 38), true);
   connect(OKButton, &QPushButton::clicked, this, &TAboutForm::OKButtonClick);
 
-  LogoImage = new QLabel(this);
+  LogoImage = new TLogoLabel(this);
   LogoImage->setTextFormat(Qt::PlainText);
   LogoImage->setGeometry(1, 8, 105, 105);
-  LogoImage->setPixmap(QPixmap::fromImage(AnchorLogo(105)));
 
   NameLabel = PlaceLabel(new QLabel(QStringLiteral("Quorvantis"), this), 112, 8, 27);
   VersionLabel = PlaceLabel(new QLabel(QStringLiteral("Version "), this), 112, 40, 16);

@@ -20,6 +20,12 @@ class TBoardImage final : public QWidget {
 
   // A fresh side x side bitmap; the old picture is gone.
   void SetBitmapSide(int side);
+  // The same at a device pixel ratio: the bitmap covers the device pixels of
+  // `frame` (the board's frame in the window) and the canvas draws the
+  // side x side logical picture onto them.
+  void SetBitmap(int side, const TDeviceFrame& frame);
+  // The window's frame of this board, as the last SetBitmap gave it.
+  const TDeviceFrame& Frame() const { return frame_; }
   const QImage& Bitmap() const { return bitmap_; }
   // The canvas over the bitmap; what is drawn shows after update().
   TCanvas& Canvas() { return canvas_; }
@@ -30,6 +36,8 @@ class TBoardImage final : public QWidget {
   void MouseUp(int x, int y);
   // A left press and its release both over this image.
   void Click();
+  // Painted on a surface of another device pixel ratio than the bitmap's.
+  void RatioChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -40,5 +48,6 @@ class TBoardImage final : public QWidget {
  private:
   QImage bitmap_;
   TCanvas canvas_;
+  TDeviceFrame frame_;
   bool leftPressedHere_ = false;
 };

@@ -39,12 +39,16 @@ void TMainProjectForm::FormResize() {
       [this](int points) { return AutoSizeWidth(*ScoreNameLabel, points); },
       [this](int points) { return AutoSizeWidth(*ScoreLabel, points); });
 
+  // Above 100 % the bitmaps hold device pixels; everything the game reads
+  // (sizes, positions, the cell size) stays in logical pixels.
+  const double ratio = devicePixelRatioF();
   const TRect& user = layout.userBoard;
   UserBoard->setGeometry(user.left, user.top, user.width, user.height);
-  UserBoard->SetBitmapSide(layout.side);
+  UserBoard->SetBitmap(layout.side, BoardFrame(user.left, user.top, layout.side, ratio));
   const TRect& opponent = layout.opponentBoard;
   OpponentBoard->setGeometry(opponent.left, opponent.top, opponent.width, opponent.height);
-  OpponentBoard->SetBitmapSide(layout.side);
+  OpponentBoard->SetBitmap(layout.side,
+                           BoardFrame(opponent.left, opponent.top, layout.side, ratio));
 
   PlaceLabel(*ScoreNameLabel, layout.scoreNameFont, layout.scoreNameLeft, layout.scoreNameTop);
   PlaceLabel(*ScoreLabel, layout.scoreFont, layout.scoreLeft, layout.scoreTop);
@@ -54,6 +58,7 @@ void TMainProjectForm::FormResize() {
   GameButton->setGeometry(button.left, button.top, button.width, button.height);
 
   overlay_->setGeometry(0, 0, client.width(), client.height());
-  overlay_->SetLayerSize(client.width(), client.height());
-  controller_->FormResize(Placement(), layout.cellSize);
+  overlay_->SetLayerSize(client.width(), client.height(), ratio);
+  laidOutRatio_ = ratio;
+  controller_->FormResize(Placement(), layout.cellSize, {UserBoard->Frame(), OpponentBoard->Frame()});
 }

@@ -131,6 +131,12 @@ void TMainProjectForm::ConnectHandlers() {
   });
   connect(controller_, &TBoardController::GameButtonChanged, this,
           &TMainProjectForm::ShowGameButton);
+  // The last safety net for a change of the device pixel ratio that no
+  // screen event announced: the next paint lays out again.
+  for (TBoardImage* board : {UserBoard, OpponentBoard}) {
+    connect(board, &TBoardImage::RatioChanged, this, &TMainProjectForm::RatioChanged,
+            Qt::QueuedConnection);
+  }
 }
 
 // A board that changed repaints its area of the window from below.
@@ -206,6 +212,21 @@ void TMainProjectForm::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QMainWindow::keyPressEvent(event);
+}
+
+// A move to a screen of another device pixel ratio (or a change of the
+// ratio) lays the window out again as a resize does: the same logical
+// layout, drawn at the new ratio, with the game state untouched, so a drag
+// in progress goes on with the next mouse movement.
+bool TMainProjectForm::event(QEvent* event) {
+  if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::UpdateRequest) {
+    RatioChanged();
+  }
+  return QMainWindow::event(event);
+}
+
+void TMainProjectForm::RatioChanged() {
+  if (devicePixelRatioF() != laidOutRatio_) FormResize();
 }
 
 bool TMainProjectForm::eventFilter(QObject* watched, QEvent* event) {

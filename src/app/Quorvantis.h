@@ -77,6 +77,8 @@ class TMainProjectForm final : public QMainWindow {
   void FormShow();
   void FormResize();
   void FormKeyPress(char key);
+  // Lays out again if the device pixel ratio changed since the last layout.
+  void RatioChanged();
 
   void OpponentBoardMouseMove(bool leftButtonDown, int x, int y);
   void OpponentBoardMouseDown(int x, int y);
@@ -95,6 +97,7 @@ class TMainProjectForm final : public QMainWindow {
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void CreateControls();
@@ -109,4 +112,5 @@ class TMainProjectForm final : public QMainWindow {
   TWindowOverlay* overlay_ = nullptr;
   TBoardController* controller_ = nullptr;
   bool shown_ = false;
+  double laidOutRatio_ = 1.0;
 };

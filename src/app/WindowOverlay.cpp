@@ -8,8 +8,9 @@ TWindowOverlay::TWindowOverlay(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
 }
 
-void TWindowOverlay::SetLayerSize(int width, int height) {
-  canvas_.SetSize(width, height);
+void TWindowOverlay::SetLayerSize(int width, int height, double ratio) {
+  canvas_.SetSize(width, height, ratio);
+  ratio_ = ratio;
   pendingWipe_ = QRegion();
   update();
 }
@@ -19,8 +20,11 @@ void TWindowOverlay::Wiped() {
   update();
 }
 
+// Above 100 % the area becomes the device pixels Qt paints it into.
 void TWindowOverlay::WipeAtNextPaint(const QRect& area) {
-  pendingWipe_ += area;
+  const int left = RoundLikeQt(area.left() * ratio_), top = RoundLikeQt(area.top() * ratio_);
+  pendingWipe_ += QRect(QPoint(left, top), QPoint(RoundLikeQt((area.right() + 1) * ratio_) - 1,
+                                                  RoundLikeQt((area.bottom() + 1) * ratio_) - 1));
   update(area);
 }
 

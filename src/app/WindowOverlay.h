@@ -17,7 +17,7 @@ class TWindowOverlay final : public QWidget {
   explicit TWindowOverlay(QWidget* parent = nullptr);
 
   // A fresh, fully transparent layer of the given size.
-  void SetLayerSize(int width, int height);
+  void SetLayerSize(int width, int height, double ratio = 1.0);
   const QImage& Layer() const { return canvas_.Layer(); }
   TWindowCanvas& WindowCanvas() { return canvas_; }
 
@@ -34,5 +34,6 @@ class TWindowOverlay final : public QWidget {
 
  private:
   TWindowCanvas canvas_;
-  QRegion pendingWipe_;
+  QRegion pendingWipe_;  // device pixels of the layer
+  double ratio_ = 1.0;
 };

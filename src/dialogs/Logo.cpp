@@ -52,10 +52,16 @@ class TAnchorIconEngine : public QIconEngine {
     return drawn;
   }
 
+  // Drawn at the device pixels of the painter's surface, so that the icon
+  // is as sharp at 200 % as at 100 %.
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-    const QPixmap drawn = pixmap(rect.size(), mode, state);
-    painter->drawPixmap(rect.x() + (rect.width() - drawn.width()) / 2,
-                        rect.y() + (rect.height() - drawn.height()) / 2, drawn);
+    const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1.0;
+    QPixmap drawn = pixmap(rect.size() * ratio, mode, state);
+    drawn.setDevicePixelRatio(ratio);
+    const QSizeF size = drawn.deviceIndependentSize();
+    painter->drawPixmap(QPointF(rect.x() + (rect.width() - size.width()) / 2,
+                                rect.y() + (rect.height() - size.height()) / 2),
+                        drawn);
   }
 
   QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
@@ -85,4 +91,18 @@ QImage AnchorLogo(int side) {
   return image;
 }
 
+QPixmap AnchorLogoPixmap(int side, qreal ratio) {
+  QPixmap drawn = QPixmap::fromImage(AnchorLogo(qRound(side * ratio)));
+  drawn.setDevicePixelRatio(ratio);
+  return drawn;
+}
+
 QIcon AnchorIcon() { return QIcon(new TAnchorIconEngine); }
+
+void TLogoLabel::paintEvent(QPaintEvent*) {
+  const qreal ratio = devicePixelRatioF();
+  if (drawn_.isNull() || drawn_.devicePixelRatio() != ratio) {
+    drawn_ = AnchorLogoPixmap(std::min(width(), height()), ratio);
+  }
+  QPainter(this).drawPixmap(0, 0, drawn_);
+}

@@ -19,8 +19,10 @@ TBoardController::TBoardController(TGameState& state, TRandomSource& random, TCl
 
 int TBoardController::Side() const { return userBoard_.Height(); }
 
-void TBoardController::FormResize(const TImagePlacement& placement, float cellSize) {
+void TBoardController::FormResize(const TImagePlacement& placement, float cellSize,
+                                  const TWindowFrames& frames) {
   placement_ = placement;
+  frames_ = frames;
   state_.FCellSize = cellSize;
   PaintBoards();
 }
@@ -121,7 +123,8 @@ void TBoardController::PaintUserBoard() {
 
 void TBoardController::PaintOpponentBoard() {
   if (state_.FArranging) {
-    DrawShipDock(opponentBoard_, window_.Canvas(), placement_, state_.FShipsLeft, state_.FCellSize);
+    DrawShipDock(opponentBoard_, window_.Canvas(), placement_, state_.FShipsLeft, state_.FCellSize,
+                 frames_);
     emit OpponentBoardPainted();
     emit WindowCanvasPainted();
     return;
@@ -143,7 +146,7 @@ void TBoardController::PaintAimMarker(int x, int y) {
 
 void TBoardController::PaintDraggedShip(int x, int y) {
   DrawShip(opponentBoard_, window_.Canvas(), placement_, state_.FShipSize, x, y,
-           state_.FDragOrientation, state_.FCellSize);
+           state_.FDragOrientation, state_.FCellSize, frames_);
   emit OpponentBoardPainted();
   emit WindowCanvasPainted();
 }

@@ -33,7 +33,9 @@ class TBoardController final : public QObject {
 
   // The window was laid out again: where the images now lie in the window
   // and the new cell size. Both boards are repainted.
-  void FormResize(const TImagePlacement& placement, float cellSize);
+  // Above 100 %, `frames` are the boards' device frames in the window.
+  void FormResize(const TImagePlacement& placement, float cellSize,
+                  const TWindowFrames& frames = {});
 
   // Mouse positions are in the pixels of the image that received the event.
   void OpponentBoardMouseMove(bool leftButtonDown, int x, int y);
@@ -80,4 +82,5 @@ class TBoardController final : public QObject {
   TCanvas& opponentBoard_;
   TWindowCanvas& window_;
   TImagePlacement placement_;
+  TWindowFrames frames_;
 };

@@ -4,8 +4,10 @@
 
 TWindowCanvas::TWindowCanvas() : canvas_(&layer_) { canvas_.SetDrawnRegion(&drawn_); }
 
-void TWindowCanvas::SetSize(int width, int height) {
-  layer_ = MakeOverlayImage(width, height);
+void TWindowCanvas::SetSize(int width, int height, double ratio) {
+  layer_ = ratio == 1.0 ? MakeOverlayImage(width, height) : MakeOverlayImage(width, height, ratio);
+  canvas_.SetImage(&layer_);
+  canvas_.SetDeviceFrame(IdentityFrame(), width, height);
   drawn_.Clear();
 }
 

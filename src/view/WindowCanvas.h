@@ -14,15 +14,16 @@ class TWindowCanvas {
   TWindowCanvas(const TWindowCanvas&) = delete;
   TWindowCanvas& operator=(const TWindowCanvas&) = delete;
 
-  // A fresh, fully transparent layer of the given size.
-  void SetSize(int width, int height);
+  // A fresh, fully transparent layer of width x height logical pixels, made
+  // of device pixels at `ratio` (see MakeOverlayImage).
+  void SetSize(int width, int height, double ratio = 1.0);
   const QImage& Layer() const { return layer_; }
   TCanvas& Canvas() { return canvas_; }
 
   // Everything drawn since the last wipe is gone.
   void Wipe();
-  // Makes x1..x2-1 by y1..y2-1 transparent (an area of the window that was
-  // repainted from below).
+  // Makes the layer's pixels x1..x2-1 by y1..y2-1 transparent (an area of
+  // the window that was repainted from below), in device pixels.
   void WipeBox(int x1, int y1, int x2, int y2);
 
  private:
