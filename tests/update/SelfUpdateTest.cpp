@@ -344,7 +344,11 @@ TEST_F(SelfUpdateTest, ReplacedProgramKeepsItsModeWithExecuteWhereReadable) {
     server->ClearAll();
     Publish(newProgram, "version:" + kOfferedLine);
     QFile::remove(OldProgramPath(programPath));
+    // The program the previous case started may still be running from this
+    // path (a slow exit under a sanitizer); writing into a running executable
+    // fails, so each case starts from a new file.
     QFile::setPermissions(programPath, QFile::ReadOwner | QFile::WriteOwner);
+    QFile::remove(programPath);
     ASSERT_TRUE(WriteAll(programPath, kOldProgram));
     ASSERT_TRUE(QFile::setPermissions(programPath, c.before));
     auto windows = Offered(server->Settings());
