@@ -208,21 +208,20 @@ void BM_DragFrameAtRatio(benchmark::State& state) {
       BoardFrame(layout.userBoard.left, layout.userBoard.top, layout.side, ratio),
       BoardFrame(layout.opponentBoard.left, layout.opponentBoard.top, layout.side, ratio)};
   QImage dock = MakeBoardImage(frames.image);
-  QImage overlay = MakeOverlayImage(cw, ch, ratio);
   TCanvas image(&dock);
   image.SetDeviceFrame(frames.image.Local(), layout.side, layout.side);
-  TCanvas window(&overlay);
-  window.SetDeviceFrame(IdentityFrame(), cw, ch);
+  TWindowCanvas window;
+  window.SetSize(cw, ch, ratio);
   const int overBoard = layout.userBoard.left + layout.side / 3 - placement.imageLeft;
   const int overGap = layout.gameButton.left + layout.gameButton.width / 2 - placement.imageLeft;
   int step = 0;
   Measure(state, frames.image.x.deviceSpan, [&] {
-    window.ClearTransparent();
-    DrawShipDock(image, window, placement, {3, 2, 1, 0}, layout.cellSize, frames);
-    DrawShip(image, window, placement, 4, step % 2 == 0 ? overBoard : overGap, layout.side / 2,
-             step % 4 < 2 ? 0 : 1, layout.cellSize, frames);
+    window.Wipe();
+    DrawShipDock(image, window.Canvas(), placement, {3, 2, 1, 0}, layout.cellSize, frames);
+    DrawShip(image, window.Canvas(), placement, 4, step % 2 == 0 ? overBoard : overGap,
+             layout.side / 2, step % 4 < 2 ? 0 : 1, layout.cellSize, frames);
     ++step;
-    benchmark::DoNotOptimize(overlay.constBits());
+    benchmark::DoNotOptimize(window.Layer().constBits());
   });
 }
 
