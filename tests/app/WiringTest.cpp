@@ -1,3 +1,5 @@
+#include <QScreen>
+
 #include "WindowFixture.h"
 
 // Which board each handler repaints, and when, checked on the design layout
@@ -59,6 +61,25 @@ TEST_F(WiringTest, ReadyAndEveryShotRepaintTheBoardsAtOnce) {
     }
   }
   EXPECT_GT(shots, 0);
+}
+
+TEST_F(WiringTest, TheScreenShowsTheAimMarkerWhereTheMouseIs) {
+  ClickGameButton();
+  PlaceWholeFleet();
+  ClickGameButton();
+  // What the window shows, not the board's bitmap: a board drawn on but not
+  // shown again would keep its old picture here.
+  const auto onScreen = [&](int cx, int cy) {
+    QCoreApplication::processEvents();
+    const QImage screen = form->screen()->grabWindow(form->winId()).toImage();
+    // The marker's vertical line runs down the middle column of the cell.
+    return screen.pixel(At(form->OpponentBoard, 40 * cx + 20, 40 * cy + 10));
+  };
+  Move(OnOpponentCell(3, 2));
+  EXPECT_EQ(onScreen(3, 2), qRgb(0, 0, 0));
+  Move(OnOpponentCell(6, 7));
+  EXPECT_EQ(onScreen(6, 7), qRgb(0, 0, 0));
+  EXPECT_EQ(onScreen(3, 2), kWhiteRgb) << "the earlier marker is gone";
 }
 
 TEST_F(WiringTest, ReleaseOffTheComputersBoardIsNoShot) {
