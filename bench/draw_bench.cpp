@@ -14,6 +14,7 @@
 #include "game/Grid.h"
 #include "view/BoardPainter.h"
 #include "view/DeviceFrame.h"
+#include "view/EndBanner.h"
 #include "view/ShipDock.h"
 #include "view/WindowCanvas.h"
 #include "view/WindowLayout.h"

@@ -7,7 +7,7 @@
 
 #include "game/GameState.h"
 #include "game/Random.h"
-#include "view/ShipDock.h"
+#include "view/ImagePlacement.h"
 
 class QAction;
 class QLabel;

@@ -4,6 +4,8 @@
 #include "input/BoardPixels.h"
 #include "view/BoardPainter.h"
 #include "view/Canvas.h"
+#include "view/EndBanner.h"
+#include "view/ShipDock.h"
 #include "view/WindowCanvas.h"
 
 TBoardController::TBoardController(TGameState& state, TRandomSource& random, TClock clock,

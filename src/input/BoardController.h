@@ -7,6 +7,7 @@
 #include "game/GameState.h"
 #include "game/MatchFlow.h"
 #include "game/Random.h"
+#include "view/ImagePlacement.h"
 #include "view/ShipDock.h"
 
 class TCanvas;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 #include "view/Canvas.h"
 #include "game/Grid.h"
 
@@ -16,10 +14,3 @@ void DrawBoard(TCanvas& image, const TGrid& grid, float cellSize);
 // The aim marker of the battle over the cell under (x, y): a circle with a
 // cross, outline only. Drawn on a freshly painted board.
 void DrawAimMarker(TCanvas& image, int x, int y, float cellSize);
-
-// One word centred on a board image with a white outline of
-// floor(boardHeight * 0.01) pixels, in the canvas's current font.
-void DrawEndBanner(TCanvas& image, const QString& text, int boardHeight);
-
-// Banner font size in points for boards of `boardHeight` pixels.
-int BannerFontSize(int boardHeight);

@@ -1,4 +1,4 @@
-#include "view/BoardPainter.h"
+#include "view/EndBanner.h"
 #include "view/Trunc.h"
 
 int BannerFontSize(int boardHeight) { return TruncToInt(boardHeight * 0.2); }

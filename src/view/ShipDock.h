@@ -5,14 +5,7 @@
 #include <cstdint>
 
 #include "view/Canvas.h"
-
-// Where the images lie in the main window's client area.
-struct TImagePlacement {
-  int imageLeft = 0;  // OpponentBoard.Left
-  int imageTop = 0;   // OpponentBoard.Top
-  int userLeft = 0;   // UserBoard.Left
-  int userTop = 0;    // UserBoard.Top
-};
+#include "view/ImagePlacement.h"
 
 // The boards' device frames in the window's device pixels: the window canvas
 // draws a ship in the frame of the board it lies on, so that its outlines

@@ -1,4 +1,5 @@
 #include "app/WindowFixture.h"
+#include "view/EndBanner.h"
 
 namespace {
 

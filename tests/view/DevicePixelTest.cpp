@@ -5,6 +5,7 @@
 
 #include "PixelHelpers.h"
 #include "view/BoardPainter.h"
+#include "view/EndBanner.h"
 #include "view/DeviceFrame.h"
 #include "view/ShipDock.h"
 #include "view/Trunc.h"
