@@ -69,6 +69,7 @@ TEST(VersionCheck, OrderIsNumericPerFieldAndOnlyNewerIsInstalled) {
       {"Version 0.9", "Version 0.10", TVersionOrder::Older},
       {"Version 0.13.1.0 (beta)", "Version 0.13.1.0 (beta)", TVersionOrder::Same},
       {"Version 0.13.1 (release)", "Version 0.13.1.0 (beta)", TVersionOrder::Same},
+      {"Version 0.13.1.0.0 (beta)", "Version 0.13.1.0 (beta)", TVersionOrder::Same},
       {"0.13.1.1", "Version 0.13.1.0 (beta)", TVersionOrder::Newer},
       {"Version 1", "Version 0.99.99.99", TVersionOrder::Newer},
       {"Version 0.13.10.0", "Version 0.13.9.9", TVersionOrder::Newer},
