@@ -10,6 +10,7 @@
 #include "app/About.h"
 #include "dialogs/Logo.h"
 #include "view/DeviceFrame.h"
+#include "view/PixelHelpers.h"
 #include "view/Trunc.h"
 
 // The real window at the device pixel ratio of the process: ctest runs this
@@ -17,27 +18,6 @@
 // ratios 1 and 2 for the move between them.
 
 namespace {
-
-struct TRun {
-  int start, length;
-};
-
-std::vector<TRun> BlackRuns(const QImage& image, int at, bool column, int from, int to) {
-  std::vector<TRun> runs;
-  for (int i = from; i < to;) {
-    auto black = [&](int k) {
-      return (column ? image.pixel(at, k) : image.pixel(k, at)) == qRgb(0, 0, 0);
-    };
-    if (!black(i)) {
-      ++i;
-      continue;
-    }
-    const int start = i;
-    while (i < to && black(i)) ++i;
-    runs.push_back({start, i - start});
-  }
-  return runs;
-}
 
 // The ships PlaceWholeFleet leaves on the human's board, as cells.
 TGrid ExpectedFleet() {

@@ -24,30 +24,6 @@ struct Board {
 // 150 %) and a 401-pixel one whose last cell outline falls on its last pixel.
 constexpr Board kBoards[] = {{75, 50, 400}, {50, 49, 399}, {37, 61, 401}};
 
-struct TRun {
-  int start, length;
-  bool operator==(const TRun&) const = default;
-};
-
-// The black runs along a row (or, with `column`, down a column) of an image.
-std::vector<TRun> BlackRuns(const QImage& image, int at, bool column) {
-  std::vector<TRun> runs;
-  const int n = column ? image.height() : image.width();
-  for (int i = 0; i < n;) {
-    auto black = [&](int k) {
-      return (column ? image.pixel(at, k) : image.pixel(k, at)) == qRgb(0, 0, 0);
-    };
-    if (!black(i)) {
-      ++i;
-      continue;
-    }
-    const int start = i;
-    while (i < n && black(i)) ++i;
-    runs.push_back({start, i - start});
-  }
-  return runs;
-}
-
 float CellSize(int side) { return static_cast<float>(side * 0.1); }
 
 struct DeviceBoard {

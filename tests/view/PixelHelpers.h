@@ -50,3 +50,33 @@ inline int OpaqueCount(const QImage& image) {
   }
   return n;
 }
+
+// A run of black pixels along a row or down a column.
+struct TRun {
+  int start, length;
+  bool operator==(const TRun&) const = default;
+};
+
+// The black runs along row `at` (or, with `column`, down column `at`) between
+// from and to - 1.
+inline std::vector<TRun> BlackRuns(const QImage& image, int at, bool column, int from, int to) {
+  std::vector<TRun> runs;
+  for (int i = from; i < to;) {
+    auto black = [&](int k) {
+      return (column ? image.pixel(at, k) : image.pixel(k, at)) == qRgb(0, 0, 0);
+    };
+    if (!black(i)) {
+      ++i;
+      continue;
+    }
+    const int start = i;
+    while (i < to && black(i)) ++i;
+    runs.push_back({start, i - start});
+  }
+  return runs;
+}
+
+// The black runs along a whole row or column.
+inline std::vector<TRun> BlackRuns(const QImage& image, int at, bool column) {
+  return BlackRuns(image, at, column, 0, column ? image.height() : image.width());
+}
