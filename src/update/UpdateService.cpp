@@ -9,6 +9,15 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+namespace {
+
+// How long the copy an update moved aside may stay in use after this one
+// started: 40 attempts a quarter of a second apart.
+constexpr int kOldProgramAttempts = 40;
+constexpr int kOldProgramRetryMs = 250;
+
+}  // namespace
+
 TUpdateService::TUpdateService(QWidget* dialogParent, TUpdateSuggestionForm* suggestion,
                                TUpdateSettings settings, QString programPath, QObject* parent)
     : QObject(parent),
@@ -18,6 +27,12 @@ TUpdateService::TUpdateService(QWidget* dialogParent, TUpdateSuggestionForm* sug
       programPath_(programPath.isEmpty() ? QCoreApplication::applicationFilePath()
                                          : std::move(programPath)) {
   connect(suggestion_, &TUpdateSuggestionForm::agreed, this, &TUpdateService::AgreeButtonClick);
+  oldProgramRetry_.setInterval(kOldProgramRetryMs);
+  connect(&oldProgramRetry_, &QTimer::timeout, this, [this] {
+    if (::RemoveOldProgram(programPath_) || --oldProgramAttemptsLeft_ <= 0) {
+      oldProgramRetry_.stop();
+    }
+  });
 }
 
 void TUpdateService::UpdatesCheckClick(const QString& currentVersionText) {
@@ -83,4 +98,11 @@ void TUpdateService::UpdateDone(const TUpdateReport& report) {
   emit reported(report);
 }
 
-void TUpdateService::RemoveOldProgram() { ::RemoveOldProgram(programPath_); }
+void TUpdateService::RemoveOldProgram() {
+  if (::RemoveOldProgram(programPath_)) {
+    oldProgramRetry_.stop();
+    return;
+  }
+  oldProgramAttemptsLeft_ = kOldProgramAttempts;
+  oldProgramRetry_.start();
+}

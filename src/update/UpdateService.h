@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <optional>
 
@@ -36,7 +37,10 @@ class TUpdateService : public QObject {
   // runs.
   void UpdatesCheckClick(const QString& currentVersionText);
   void AgreeButtonClick();
-  // Deletes the copy an earlier update moved aside, if there is one.
+  // Deletes the copy an earlier update moved aside, if there is one. While
+  // it cannot be deleted, tries again for a few seconds: on Windows the copy
+  // that started this one is still running for a moment, and a running
+  // program's file cannot be deleted there.
   void RemoveOldProgram();
 
   bool IsChecking() const { return check_ != nullptr; }
@@ -65,4 +69,6 @@ class TUpdateService : public QObject {
   TFetch* check_ = nullptr;
   TSelfUpdate* update_ = nullptr;
   std::optional<TOffer> offer_;
+  QTimer oldProgramRetry_;
+  int oldProgramAttemptsLeft_ = 0;
 };

@@ -362,6 +362,21 @@ TEST_F(SelfUpdateTest, ReplacedProgramKeepsItsModeWithExecuteWhereReadable) {
   }
 }
 
+TEST_F(SelfUpdateTest, OldCopyStillInUseIsRemovedOnceItIsFree) {
+  // A copy that cannot be deleted yet, as the still running previous
+  // program is on Windows; a folder of its name with a file in it refuses
+  // deletion the same way on every system.
+  const QString old = OldProgramPath(programPath);
+  ASSERT_TRUE(QDir().mkpath(old + "/in use"));
+  TWindowSet windows(server->Settings(), programPath);
+  windows.service->RemoveOldProgram();
+  EXPECT_TRUE(QFileInfo::exists(old));
+  ASSERT_TRUE(QDir(old).removeRecursively());
+  ASSERT_TRUE(WriteAll(old, "the previous program, now ended"));
+  EXPECT_TRUE(WaitUntil([&] { return !QFileInfo::exists(old); }, 5000));
+  EXPECT_EQ(ReadAll(programPath), kOldProgram);
+}
+
 TEST_F(SelfUpdateTest, CleanUpWorksBesideTheRunningProgramNotInTheWorkingDirectory) {
   const QString previous = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(programFolder.path()));

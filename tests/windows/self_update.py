@@ -7,14 +7,22 @@ and it trusts the test's certificate authority through the test-only setting
 UpdateTestCaFile. The server sends its whole chain (its certificate and the
 authority's), which Schannel needs to build the chain.
 
-Cases, each on a fresh install folder:
-  good update       Help > Check for updates, Enter for "Yes": the running
-                    exe moves itself to "Quorvantis(old).exe", the verified
-                    download moves in, the new copy starts and, once the old
-                    process has ended, deletes the leftover at its first show;
-  move aside refused   a folder named "Quorvantis(old).exe" is in the way;
-  start refused     the published program is signed but not a program;
-after each refused case the install folder is byte-identical.
+Cases, each on a fresh install folder whose path has blanks and non-ASCII
+letters:
+  good update          Help > Check for updates, Enter for "Yes": the running
+                       exe moves itself to "Quorvantis(old).exe", the verified
+                       download moves in, the new copy starts and, once the old
+                       process has ended, deletes the leftover at its first show;
+  read-only program    the same with the installed exe marked read-only, which
+                       Windows will not delete until the mark is cleared;
+  old copy a folder    a folder named "Quorvantis(old).exe" cannot be removed;
+  move aside refused   Windows refuses to rename the running exe;
+  move in refused      Windows refuses to move the verified download in;
+  start refused        the published program is signed but not a program;
+  locked folder        nothing may be created in the install folder;
+after each refused case the game shows "Update failed", keeps running, and
+the install folder is byte-identical. The refusals of a rename come from
+refuse_rename.c, loaded into Wine's server, which carries out the renames.
 
 usage: self_update.py --repo REPO --kit KIT --out DIR   (runs its own Xvfb)
 """
@@ -107,6 +115,14 @@ def build_test_exe(kit, port, public_key, ca, out):
     return os.path.join(build, "src", "app", "Quorvantis.exe")
 
 
+def restart_wineserver(extra_env=None):
+    """Ends every Wine process and starts a fresh server, with extra_env in
+    its environment; the server outlives its last client by half a minute."""
+    subprocess.run(["wineserver", "-k"], timeout=60)
+    subprocess.run(["wineserver", "-w"], timeout=60)
+    subprocess.run(["wineserver", "-p", "30"], env=dict(os.environ, **(extra_env or {})), timeout=60)
+
+
 def probe(title):
     done = subprocess.run(["wine", PROBE, title], capture_output=True, text=True, timeout=60)
     return re.search(r"frame ", done.stdout) is not None
@@ -135,7 +151,7 @@ def start_and_choose_yes(folder):
 
 
 def main():
-    global REPO, PROBE
+    global REPO, PROBE, REFUSE_RENAME
     parser = argparse.ArgumentParser()
     parser.add_argument("--repo", required=True)
     parser.add_argument("--kit", required=True)
@@ -145,6 +161,9 @@ def main():
     PROBE = os.path.join(REPO, "build", "windows-cross", "WindowProbe.exe")
     os.makedirs(args.out, exist_ok=True)
     work = tempfile.mkdtemp(dir=args.out)
+    REFUSE_RENAME = os.path.join(args.out, "refuse_rename.so")
+    run("gcc", "-shared", "-fPIC", "-O2", "-Wall", "-Werror", "-o", REFUSE_RENAME,
+        os.path.join(REPO, "tests", "windows", "refuse_rename.c"), "-ldl")
 
     server, port, public_key, ca, www, ssl = make_server(work)
     try:
@@ -162,39 +181,49 @@ def main():
                 f.write(installed)
             return folder
 
-        # Good update.
+        def good_update(name, prepare=lambda folder: None):
+            folder = fresh_install(name)
+            prepare(folder)
+            old = start_and_choose_yes(folder)
+            check(wait(lambda: old.poll() is not None, 120), "%s: the old program ends after Yes" % name)
+            exe_path = os.path.join(folder, "Quorvantis.exe")
+            check(wait(lambda: os.path.exists(exe_path) and open(exe_path, "rb").read() == newer, 60),
+                  "%s: Quorvantis.exe is the verified download" % name)
+            check(wait(lambda: probe("Quorvantis"), 60), "%s: the new program starts and shows its window" % name)
+            check(wait(lambda: not os.path.exists(os.path.join(folder, "Quorvantis(old).exe")), 60),
+                  "%s: the new copy deletes Quorvantis(old).exe at its first show" % name)
+            restart_wineserver()
+
+        def refused(name, prepare=lambda folder: None, undo=lambda folder: None, server_env=None):
+            folder = fresh_install(name)
+            prepare(folder)
+            restart_wineserver(server_env)
+            before = snapshot(folder)
+            try:
+                game = start_and_choose_yes(folder)
+                check(wait(lambda: probe("Update failed"), 90), "%s: the game says the update failed" % name)
+                check(game.poll() is None, "%s: the game keeps running" % name)
+                check(snapshot(folder) == before, "%s: the install is byte-identical" % name)
+                game.kill()
+            finally:
+                undo(folder)
+                restart_wineserver()
+
+        def refuse_rename(source, target):
+            return dict(LD_PRELOAD=REFUSE_RENAME, QUORVANTIS_REFUSE_FROM=source, QUORVANTIS_REFUSE_TO=target)
+
+        def locked(folder, on):
+            subprocess.run(["chattr", "+i" if on else "-i", folder], check=True)
+
         publish(www, ssl, newer)
-        folder = fresh_install("good")
-        old = start_and_choose_yes(folder)
-        check(wait(lambda: old.poll() is not None, 120), "the old program ends after Yes")
-        exe_path = os.path.join(folder, "Quorvantis.exe")
-        check(wait(lambda: os.path.exists(exe_path) and open(exe_path, "rb").read() == newer, 60),
-              "Quorvantis.exe is the verified download")
-        check(wait(lambda: probe("Quorvantis"), 60), "the new program starts and shows its window")
-        check(wait(lambda: not os.path.exists(os.path.join(folder, "Quorvantis(old).exe")), 60),
-              "the new copy deletes Quorvantis(old).exe at its first show")
-        subprocess.run(["wineserver", "-k"], timeout=60)
-
-        # Move aside refused: a folder has the "(old)" name.
-        folder = fresh_install("aside")
-        os.makedirs(os.path.join(folder, "Quorvantis(old).exe"))
-        before = snapshot(folder)
-        game = start_and_choose_yes(folder)
-        time.sleep(10)
-        check(snapshot(folder) == before, "move aside refused: the install is byte-identical")
-        game.kill()
-        subprocess.run(["wineserver", "-k"], timeout=60)
-
-        # Start refused: a signed file that is no program.
+        good_update("good update")
+        good_update("read-only program", lambda folder: os.chmod(os.path.join(folder, "Quorvantis.exe"), 0o444))
+        refused("old copy a folder", lambda folder: os.makedirs(os.path.join(folder, "Quorvantis(old).exe")))
+        refused("move aside refused", server_env=refuse_rename("/Quorvantis.exe", "/Quorvantis(old).exe"))
+        refused("move in refused", server_env=refuse_rename(".download", "/Quorvantis.exe"))
+        refused("locked folder", lambda folder: locked(folder, True), lambda folder: locked(folder, False))
         publish(www, ssl, b"MZ this is not a program\n" * 100)
-        folder = fresh_install("start")
-        before = snapshot(folder)
-        game = start_and_choose_yes(folder)
-        time.sleep(10)
-        check(wait(lambda: snapshot(folder) == before, 30),
-              "start refused: the install is byte-identical")
-        game.kill()
-        subprocess.run(["wineserver", "-k"], timeout=60)
+        refused("start refused")
     finally:
         server.kill()
         server.wait()
