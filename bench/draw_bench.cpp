@@ -18,6 +18,7 @@
 #include "view/ShipDock.h"
 #include "view/WindowCanvas.h"
 #include "view/WindowLayout.h"
+#include "OffscreenPlatform.h"
 
 namespace {
 
@@ -251,14 +252,7 @@ BENCHMARK(BM_EndBanner)->Arg(400)->Arg(2000)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-#ifdef _WIN32
-  // The offscreen platform reads fonts from a folder, not from the system;
-  // on Windows the system's fonts are in its Fonts folder.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR")) {
-    qputenv("QT_QPA_FONTDIR", qgetenv("SystemRoot") + "\\Fonts");
-  }
-#endif
+  UseOffscreenPlatform();
   QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
