@@ -7,9 +7,12 @@ set(QUORVANTIS_MAINTAINER "Quorvantis Developers <games@quorvantis.example>")
 set(_packaging "${PROJECT_SOURCE_DIR}/packaging")
 
 # The Windows version record and manifest take the version from the project.
-# The resource compiler finds the icon beside the templates and the manifest
-# beside the generated record.
+# The record names the icon and the manifest by their full paths: resource
+# compilers do not all look beside the record, nor in a source file's own
+# include folders.
 set(_windows_out "${PROJECT_BINARY_DIR}/packaging/windows")
+set(QUORVANTIS_WINDOWS_ICON "${_packaging}/windows/quorvantis.ico")
+set(QUORVANTIS_WINDOWS_MANIFEST "${_windows_out}/quorvantis.manifest")
 configure_file("${_packaging}/windows/quorvantis.rc.in" "${_windows_out}/quorvantis.rc" @ONLY)
 configure_file("${_packaging}/windows/quorvantis.manifest.in" "${_windows_out}/quorvantis.manifest"
   @ONLY)
@@ -47,8 +50,6 @@ if(WIN32)
   # leftover "Quorvantis(old).exe" after it.
   set_target_properties(quorvantis PROPERTIES WIN32_EXECUTABLE ON OUTPUT_NAME Quorvantis)
   target_sources(quorvantis PRIVATE "${_windows_out}/quorvantis.rc")
-  set_property(SOURCE "${_windows_out}/quorvantis.rc" APPEND PROPERTY
-    INCLUDE_DIRECTORIES "${_packaging}/windows" "${_windows_out}")
   if(MSVC)
     target_sources(quorvantis PRIVATE "${_windows_out}/quorvantis.manifest")
   else()

@@ -48,7 +48,7 @@ def main():
     args = parser.parse_args()
 
     stamps = os.path.join(args.kit, "stamps")
-    qt = open(os.path.join(stamps, "qt")).read().strip()
+    qt = open(os.path.join(stamps, "qt")).read().split()[0]  # the version, then the recipe
     sodium = open(os.path.join(stamps, "libsodium")).read().strip()
     qt_src = glob.glob(os.path.join(args.kit, "src", "qt6-base-*"))[0]
     sodium_src = glob.glob(os.path.join(args.kit, "src", "libsodium-*"))[0]
