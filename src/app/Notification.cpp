@@ -60,7 +60,10 @@ void TNotificationForm::FitToMessage() {
     const int width = std::max(kLabelMaxWidth, wrapped.width());
     wanted = QSize(width, std::max(wrapped.height(), label->heightForWidth(width)));
   }
+  // The label keeps its designed size unless the message needs more, whatever
+  // the height of a line in the system's font.
   const int labelWidth = std::max(kLabelMinWidth, wanted.width());
+  wanted.setHeight(std::max(kLabelHeight, wanted.height()));
   label->setGeometry(kLabelLeft, kLabelTop, labelWidth, wanted.height());
 
   // The margins right of the label and below it stay as designed.

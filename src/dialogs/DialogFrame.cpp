@@ -66,10 +66,12 @@ void TDialogFrame::PlaceOnMainWindow() {
   QSize decoration = mainFrame.size() - main->geometry().size();
 #ifdef Q_OS_WIN
   // ...except on Windows, where a fixed dialog's frame is thinner than the
-  // resizable main window's (3 pixels a side against 4, and a caption one
-  // pixel lower, under Wine): borrowing the main window's decoration put the
-  // dialog one pixel up and left of centre. Windows knows a window's frame
-  // as soon as the window exists.
+  // resizable main window's (a border of 3 pixels against 4 and a caption
+  // one pixel lower): borrowing the main window's decoration put the dialog
+  // one pixel up and left of centre. Windows knows a window's frame as soon
+  // as the window exists. Qt's frames there leave out the resize borders
+  // Windows 10 draws invisible, alike for both windows, so the sum below
+  // centres the frames Windows reports as well.
   create();
   const QMargins own = windowHandle() ? windowHandle()->frameMargins() : QMargins();
   if (!own.isNull()) {
@@ -85,15 +87,8 @@ void TDialogFrame::PlaceOnMainWindow() {
     top = std::max(top, desktop.top());
   }
   // An explicit move also tells QDialog not to centre the window again on
-  // later showings, so it reappears wherever the user left it.
-#ifdef Q_OS_WIN
-  // A window that exists is moved by its client area, and a hidden one's
-  // frame is not counted yet.
-  if (!own.isNull()) {
-    move(left + own.left(), top + own.top());
-    return;
-  }
-#endif
+  // later showings, so it reappears wherever the user left it. A top-level
+  // window is moved by its frame, as the sum above places it.
   move(left, top);
 }
 

@@ -33,6 +33,12 @@ class TEnvironment {
 class ProxyTest : public ::testing::Test {
  protected:
   void SetUp() override {
+#ifdef _WIN32
+    // These tests name the proxy in https_proxy and no_proxy, which only the
+    // Unix proxy lookup reads. Windows takes the proxy from the user's
+    // Internet settings, which a test must not change on the user's machine.
+    GTEST_SKIP() << "the proxy is set through https_proxy, which Windows does not read";
+#endif
     server = &TUpdateTestServer::Instance();
     ASSERT_GT(server->Port(), 0);
     server->ClearAll();

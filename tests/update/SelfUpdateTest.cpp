@@ -129,7 +129,9 @@ TEST_F(SelfUpdateTest, GoodUpdateReplacesStartsClosesAndTheNextStartCleansUp) {
   EXPECT_EQ(ReadAll(programPath), newProgram);
   EXPECT_TRUE(QFile::permissions(programPath) & QFile::ExeOwner);
   EXPECT_EQ(ReadAll(OldProgramPath(programPath)), kOldProgram);
-  EXPECT_EQ(ProgramFolder(), (QStringList{kProgramName, OldName()}));
+  QStringList both{kProgramName, OldName()};
+  both.sort();  // by name, as the folder is listed: "(" sorts before "."
+  EXPECT_EQ(ProgramFolder(), both);
   EXPECT_TRUE(WaitUntil([&] { return QFile::exists(ranMarker); }));
 
   TWindowSet nextStart(server->Settings(), programPath);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <algorithm>
 #include <QDir>
@@ -133,9 +134,14 @@ TUpdateTestServer::TUpdateTestServer() {
   QDir().mkpath(root_ + QLatin1Char('/') + QLatin1String(kUpdateFolder));
 
   const QString openssl = QStringLiteral("openssl");
+  // Each test program has an authority of its own name: Windows' chain
+  // engine finds an issuer by its name, and under parallel tests it found
+  // another program's authority of the same name and refused the chain.
+  const QString authority =
+      QStringLiteral("/CN=Quorvantis test authority %1").arg(QCoreApplication::applicationPid());
   RunTool(openssl, {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256",
                     "-nodes", "-keyout", "ca.key", "-out", "ca.crt", "-days", "2", "-subj",
-                    "/CN=Quorvantis test authority", "-addext",
+                    authority, "-addext",
                     "basicConstraints=critical,CA:TRUE", "-addext",
                     "keyUsage=critical,keyCertSign,cRLSign"},
           dir);
@@ -151,6 +157,10 @@ TUpdateTestServer::TUpdateTestServer() {
                     "server.ext"},
           dir);
   caPem_ = ReadAll(dir + "/ca.crt");
+  // The server sends its whole chain, as real servers do: Windows' TLS
+  // builds the chain to an authority the program trusts only from
+  // certificates it was sent.
+  WriteAll(dir + "/chain.crt", ReadAll(dir + "/server.crt") + caPem_);
 
   RunTool("minisign", {"-G", "-p", "publisher.pub", "-s", "publisher.key", "-W"}, dir);
   RunTool("minisign", {"-G", "-p", "other.pub", "-s", "other.key", "-W"}, dir);
@@ -159,7 +169,7 @@ TUpdateTestServer::TUpdateTestServer() {
 
   port_ = StartPortReporter(server_, bridgedServer_,
                             {QStringLiteral(QUORVANTIS_TEST_SERVER_SCRIPT), root_,
-                             dir + "/server.crt", dir + "/server.key"},
+                             dir + "/chain.crt", dir + "/server.key"},
                             "the test server");
 }
 

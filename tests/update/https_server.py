@@ -23,6 +23,12 @@ def main():
     stop = threading.Event()
 
     class Handler(http.server.BaseHTTPRequestHandler):
+        # HTTP/1.1: the client, not the server, ends a connection after a
+        # whole reply, as with real servers; an abrupt close at the end of a
+        # file, without TLS's closing message, reads as a cut-off reply to
+        # some TLS stacks. Replies of no set length say that they close.
+        protocol_version = "HTTP/1.1"
+
         def do_GET(self):
             with open(os.path.join(root, "requests.log"), "a") as log:
                 log.write(self.path + "\n")
@@ -31,6 +37,7 @@ def main():
                 self.send_error(403)
                 return
             if os.path.exists(path + ".hang"):
+                self.close_connection = True
                 stop.wait()
                 return
             if os.path.exists(path + ".redirect"):
@@ -44,7 +51,9 @@ def main():
                 fast = os.path.exists(path + ".endless")
                 self.send_response(200)
                 self.send_header("Content-Type", "application/octet-stream")
+                self.send_header("Connection", "close")
                 self.end_headers()
+                self.close_connection = True
                 chunk = b"\x5a" * (64 * 1024) if fast else b"\x5a"
                 try:
                     while not stop.is_set():
@@ -66,6 +75,7 @@ def main():
             self.end_headers()
             if os.path.exists(path + ".truncate"):
                 data = data[: len(data) // 2]
+                self.close_connection = True
             self.wfile.write(data)
 
         def log_message(self, *args):

@@ -43,7 +43,10 @@ def main():
     print("imports: " + ", ".join(sorted({l.split(":")[1].strip() for l in imports.splitlines()
                                             if "DLL Name:" in l})))
 
-    # A persistent server keeps Wine's own start-up out of the comparison.
+    # A persistent server keeps Wine's own start-up out of the comparison; a
+    # fresh one, so that its desktop is on this X server.
+    subprocess.run(["wineserver", "-k"], timeout=60)
+    subprocess.run(["wineserver", "-w"], timeout=60)
     subprocess.Popen(["wineserver", "-p", "120"]).wait()
     first_paint(os.path.join(build, "bench", "empty_window.exe"))
     for name in ("empty_window", "startup_probe"):

@@ -124,8 +124,12 @@ def restart_wineserver(extra_env=None):
 
 
 def probe(title):
-    done = subprocess.run(["wine", PROBE, title], capture_output=True, text=True, timeout=60)
-    return re.search(r"frame ", done.stdout) is not None
+    # A file, not a pipe: Wine's helper processes inherit the probe's output
+    # and outlive it, and a pipe would not end until they do.
+    with tempfile.TemporaryFile(mode="w+") as output:
+        subprocess.run(["wine", PROBE, title], stdout=output, stderr=subprocess.DEVNULL, timeout=60)
+        output.seek(0)
+        return re.search(r"frame ", output.read()) is not None
 
 
 def wait(condition, seconds):
@@ -216,6 +220,7 @@ def main():
             subprocess.run(["chattr", "+i" if on else "-i", folder], check=True)
 
         publish(www, ssl, newer)
+        restart_wineserver()
         good_update("good update")
         good_update("read-only program", lambda folder: os.chmod(os.path.join(folder, "Quorvantis.exe"), 0o444))
         refused("old copy a folder", lambda folder: os.makedirs(os.path.join(folder, "Quorvantis(old).exe")))

@@ -178,8 +178,13 @@ def window_geometry_linux(name):
 
 def probe(probe_exe, title, env):
     """Windows' own rectangles of a top-level window: frame and client."""
-    out = subprocess.run(["wine", probe_exe, title], capture_output=True, text=True, env=env,
-                         timeout=60).stdout
+    # A file, not a pipe: Wine's helper processes inherit the probe's output
+    # and outlive it, and a pipe would not end until they do.
+    with tempfile.TemporaryFile(mode="w+") as output:
+        subprocess.run(["wine", probe_exe, title], stdout=output, stderr=subprocess.DEVNULL,
+                       env=env, timeout=60)
+        output.seek(0)
+        out = output.read()
     match = re.search(r"frame (-?\d+) (-?\d+) (-?\d+) (-?\d+) client (-?\d+) (-?\d+) (\d+) (\d+)", out)
     return tuple(int(v) for v in match.groups()) if match else None
 
@@ -200,6 +205,10 @@ def linux_reference(binary, out):
 
 def windows_session(exe, probe_exe, out, reference):
     env = dict(os.environ)
+    # A Wine server left from an earlier run without this X server would keep
+    # its desktop there: every Wine process starts afresh on this display.
+    subprocess.run(["wineserver", "-k"], timeout=60)
+    subprocess.run(["wineserver", "-w"], timeout=60)
     work = tempfile.mkdtemp()
     font_log = open(os.path.join(out, "wine-fonts.log"), "w")
     game = subprocess.Popen(["wine", exe], cwd=work, stderr=font_log,
