@@ -88,8 +88,10 @@ TEST_F(ProxyTest, CheckAndUpdateGoThroughHttpsProxyAndTheSignatureStillHolds) {
   EXPECT_TRUE(windows.notification->NotificationTextLabel->text().contains("bad signature"))
       << windows.notification->NotificationTextLabel->text().toStdString();
   EXPECT_EQ(ReadAll(programPath), "installed");
+  // One kept-alive tunnel may carry every request; the made-up host resolves
+  // nowhere but in the proxy, so whatever reached the server came through it.
   EXPECT_EQ(proxy->Requests().filter(tunnel).size(), proxy->Requests().size());
-  EXPECT_GE(proxy->Requests().size(), 2);
+  EXPECT_GE(proxy->Requests().size(), 1);
   EXPECT_EQ(server->Requests().filter("Quorvantis.txt").size(), 2);
 }
 
