@@ -23,20 +23,30 @@
 namespace {
 
 // Median processor time in nanoseconds of one QImage::fill of a side x side
-// board bitmap, from batches of fills (std::clock ticks are coarse).
+// board bitmap, from batches of fills. Each batch lasts at least 20 ms by the
+// clock, whose ticks are coarse: a millisecond on Windows, where a batch of a
+// fixed count could end within one tick and measure nothing.
 double PlainFillNs(int side) {
   static std::map<int, double> cache;
   if (auto it = cache.find(side); it != cache.end()) return it->second;
   QImage image = MakeBoardImage(side);
-  const int batch = std::max(1, 4000000 / std::max(1, side * side));
+  const std::clock_t batchTicks = std::max<std::clock_t>(1, CLOCKS_PER_SEC / 50);
+  // The clock is read between groups of fills, not after each small one,
+  // whose cost it would add to.
+  const int group = std::max(1, 4000000 / std::max(1, side * side));
   std::vector<double> runs;
   for (int i = 0; i < 15; ++i) {
     const std::clock_t start = std::clock();
-    for (int j = 0; j < batch; ++j) {
-      image.fill(j % 2 == 0 ? Qt::white : Qt::gray);
-      benchmark::DoNotOptimize(image.constBits());
-    }
-    runs.push_back(static_cast<double>(std::clock() - start) * 1e9 / CLOCKS_PER_SEC / batch);
+    std::clock_t elapsed = 0;
+    long fills = 0;
+    do {
+      for (int j = 0; j < group; ++j, ++fills) {
+        image.fill(fills % 2 == 0 ? Qt::white : Qt::gray);
+        benchmark::DoNotOptimize(image.constBits());
+      }
+      elapsed = std::clock() - start;
+    } while (elapsed < batchTicks);
+    runs.push_back(static_cast<double>(elapsed) * 1e9 / CLOCKS_PER_SEC / static_cast<double>(fills));
   }
   std::nth_element(runs.begin(), runs.begin() + 7, runs.end());
   return cache[side] = runs[7];

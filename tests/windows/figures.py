@@ -26,7 +26,6 @@ def first_paint(program):
     elapsed = time.monotonic() - start
     process.kill()
     process.wait()
-    subprocess.run(["wineserver", "-w"], timeout=60)
     return elapsed if line.strip() else None, line.strip().decode()
 
 
@@ -63,7 +62,7 @@ def main():
 
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     subprocess.run(["wine", os.path.join(build, "bench", "draw_bench.exe"),
-                    "--benchmark_filter=BM_DrawBoard/|BM_DragFrame/",
+                    "--benchmark_filter=BM_PlainFill|BM_DrawBoard/|BM_DragFrame/",
                     "--benchmark_repetitions=3", "--benchmark_report_aggregates_only=true"],
                    env=env, check=False)
 
