@@ -46,7 +46,8 @@ def main():
     # fresh one, so that its desktop is on this X server.
     subprocess.run(["wineserver", "-k"], timeout=60)
     subprocess.run(["wineserver", "-w"], timeout=60)
-    subprocess.Popen(["wineserver", "-p", "120"]).wait()
+    subprocess.Popen(["wineserver", "-p", "120"], stdin=subprocess.DEVNULL,
+                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).wait()
     first_paint(os.path.join(build, "bench", "empty_window.exe"))
     for name in ("empty_window", "startup_probe"):
         times = []

@@ -120,7 +120,9 @@ def restart_wineserver(extra_env=None):
     its environment; the server outlives its last client by half a minute."""
     subprocess.run(["wineserver", "-k"], timeout=60)
     subprocess.run(["wineserver", "-w"], timeout=60)
-    subprocess.run(["wineserver", "-p", "30"], env=dict(os.environ, **(extra_env or {})), timeout=60)
+    # The server outlives this call; it must not hold our output open.
+    subprocess.run(["wineserver", "-p", "30"], env=dict(os.environ, **(extra_env or {})),
+                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, timeout=60)
 
 
 def probe(title):
