@@ -53,8 +53,10 @@ if(WIN32)
   if(MSVC)
     target_sources(quorvantis PRIVATE "${_windows_out}/quorvantis.manifest")
   else()
-    set_property(SOURCE "${_windows_out}/quorvantis.rc" APPEND PROPERTY
-      COMPILE_DEFINITIONS QUORVANTIS_MANIFEST_IN_RC)
+    # A source file's properties belong to a folder: set for the folder of
+    # the program's target, which is not this one.
+    set_property(SOURCE "${_windows_out}/quorvantis.rc" TARGET_DIRECTORY quorvantis APPEND
+      PROPERTY COMPILE_DEFINITIONS QUORVANTIS_MANIFEST_IN_RC)
   endif()
   # Windows has no system Qt: the installed program needs Qt's DLLs and the
   # platform plugin beside it, which Qt's deployment tool copies. A static Qt
