@@ -1,7 +1,10 @@
 #include "app/BoardImage.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <optional>
 
 #include "view/Trunc.h"
 
@@ -11,12 +14,45 @@ namespace {
 // conversion in the game they are truncated toward zero.
 QPoint Truncated(const QPointF& p) { return {TruncToInt(p.x()), TruncToInt(p.y())}; }
 
+// The keys a board answers. Space is not among them: it turns the ship in the
+// hand through the window, whatever holds the focus.
+std::optional<TBoardKey> BoardKeyOf(const QKeyEvent& event) {
+  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+    return std::nullopt;
+  }
+  switch (event.key()) {
+    case Qt::Key_Left:
+      return TBoardKey::Left;
+    case Qt::Key_Right:
+      return TBoardKey::Right;
+    case Qt::Key_Up:
+      return TBoardKey::Up;
+    case Qt::Key_Down:
+      return TBoardKey::Down;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return TBoardKey::Enter;
+    case Qt::Key_Escape:
+      return TBoardKey::Escape;
+    case Qt::Key_N:
+      return TBoardKey::NextShip;
+    case Qt::Key_F:
+      return TBoardKey::Fleets;
+    case Qt::Key_R:
+      return TBoardKey::Repeat;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 TBoardImage::TBoardImage(QWidget* parent) : QWidget(parent), canvas_(&bitmap_) {
   // Moves without a button matter too: they aim in the battle.
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Tab reaches the boards for keyboard play; a click never moves the focus.
+  setFocusPolicy(Qt::TabFocus);
 }
 
 void TBoardImage::SetBitmapSide(int side) {
@@ -64,4 +100,23 @@ void TBoardImage::mouseReleaseEvent(QMouseEvent* event) {
     if (rect().contains(p)) emit Click();
   }
   emit MouseUp(p.x(), p.y());
+}
+
+void TBoardImage::keyPressEvent(QKeyEvent* event) {
+  const std::optional<TBoardKey> key = BoardKeyOf(*event);
+  if (!key) {
+    event->ignore();
+    return;
+  }
+  emit KeyPress(*key, event->isAutoRepeat());
+}
+
+void TBoardImage::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  emit FocusIn(event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason);
+}
+
+void TBoardImage::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  emit FocusOut();
 }

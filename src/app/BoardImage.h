@@ -3,8 +3,11 @@
 #include <QImage>
 #include <QWidget>
 
+#include "input/BoardController.h"
 #include "view/Canvas.h"
 
+class QFocusEvent;
+class QKeyEvent;
 class QMouseEvent;
 class QPaintEvent;
 
@@ -30,6 +33,16 @@ class TBoardImage final : public QWidget {
   // The canvas over the bitmap; what is drawn shows after update().
   TCanvas& Canvas() { return canvas_; }
 
+  // What the board's accessibility objects read: the game and its words
+  // through the controller, and which side this board is. Until it is set
+  // the board is a plain widget to assistive technology.
+  void SetAccessSource(const TBoardController* controller, TBoardSide side) {
+    controller_ = controller;
+    side_ = side;
+  }
+  const TBoardController* Controller() const { return controller_; }
+  TBoardSide BoardSide() const { return side_; }
+
  signals:
   void MouseDown(int x, int y);
   void MouseMove(bool leftButtonDown, int x, int y);
@@ -38,16 +51,26 @@ class TBoardImage final : public QWidget {
   void Click();
   // Painted on a surface of another device pixel ratio than the bitmap's.
   void RatioChanged();
+  // A key this board answers (arrows, Enter, Escape and the game's letters).
+  void KeyPress(TBoardKey key, bool autoRepeat);
+  // `fromKey`: by Tab or Backtab.
+  void FocusIn(bool fromKey);
+  void FocusOut();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   QImage bitmap_;
   TCanvas canvas_;
   TDeviceFrame frame_;
   bool leftPressedHere_ = false;
+  const TBoardController* controller_ = nullptr;
+  TBoardSide side_ = TBoardSide::User;
 };

@@ -1,14 +1,17 @@
 #include "app/Quorvantis.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <ctime>
 
 #include "app/About.h"
+#include "app/BoardAccessible.h"
 #include "app/BoardImage.h"
 #include "app/Notification.h"
 #include "app/WindowOverlay.h"
@@ -52,6 +55,7 @@ TMainProjectForm::TMainProjectForm(QWidget* parent)
   CreateControls();
   CreateMainMenu();
   ConnectHandlers();
+  ConnectKeyboard();
 
   ClientArea()->resize(kClientWidth, kClientHeight);
   resize(kClientWidth, kClientHeight + MenuBarHeight(menuBar(), kClientWidth));
@@ -143,6 +147,82 @@ void TMainProjectForm::ConnectHandlers() {
 void TMainProjectForm::ShowPaintedBoard(TBoardImage* board) {
   board->update();
   overlay_->WipeAtNextPaint(board->geometry());
+  if (QAccessible::isActive()) {
+    if (auto* iface = dynamic_cast<TBoardAccessible*>(QAccessible::queryAccessibleInterface(board))) {
+      iface->AnnounceChanges();
+    }
+  }
+}
+
+TBoardImage* TMainProjectForm::BoardOf(TBoardSide side) const {
+  return side == TBoardSide::User ? UserBoard : OpponentBoard;
+}
+
+// Keyboard play and what assistive technology reads. The boards answer only
+// their own keys and the two window shortcuts leave the menu and the button
+// as they are, so a mouse player meets the window as before.
+void TMainProjectForm::ConnectKeyboard() {
+  InstallBoardAccessibility();
+  for (const TBoardSide side : {TBoardSide::User, TBoardSide::Opponent}) {
+    TBoardImage* board = BoardOf(side);
+    board->SetAccessSource(controller_, side);
+    connect(board, &TBoardImage::KeyPress, this, [this, side](TBoardKey key, bool autoRepeat) {
+      controller_->BoardKeyPress(side, key, autoRepeat);
+    });
+    connect(board, &TBoardImage::FocusIn, this, [this, side, board](bool fromKey) {
+      controller_->BoardFocusIn(side, fromKey);
+      // After the board's own focus event, which Qt sends once this returns,
+      // so that the cell is what a screen reader reads last.
+      if (QAccessible::isActive()) {
+        QMetaObject::invokeMethod(
+            board,
+            [board] {
+              if (auto* iface = dynamic_cast<TBoardAccessible*>(
+                      QAccessible::queryAccessibleInterface(board))) {
+                iface->AnnounceFocus();
+              }
+            },
+            Qt::QueuedConnection);
+      }
+    });
+    connect(board, &TBoardImage::FocusOut, this,
+            [this, side] { controller_->BoardFocusOut(side); });
+  }
+  connect(controller_, &TBoardController::CursorMoved, this, [this](TBoardSide side) {
+    if (!QAccessible::isActive()) return;
+    if (auto* iface =
+            dynamic_cast<TBoardAccessible*>(QAccessible::queryAccessibleInterface(BoardOf(side)))) {
+      iface->AnnounceFocus();
+    }
+  });
+  connect(controller_, &TBoardController::FocusBoardRequested, this,
+          [this](TBoardSide side) { BoardOf(side)->setFocus(Qt::OtherFocusReason); });
+  connect(controller_, &TBoardController::Said, this, &TMainProjectForm::Speak);
+
+  // F2 is New game in desktop games; F3 is the game button, while it shows.
+  auto* newGame = new QShortcut(QKeySequence(Qt::Key_F2), this);
+  connect(newGame, &QShortcut::activated, this, &TMainProjectForm::NewGameMenuButtonClick);
+  auto* gameButton = new QShortcut(QKeySequence(Qt::Key_F3), this);
+  connect(gameButton, &QShortcut::activated, this, [this] {
+    if (GameButton->isVisible()) GameButtonClick();
+  });
+}
+
+// What the game says reaches a screen reader through the focused object: the
+// cursor's cell or dock row, or the window itself when no board has the focus.
+void TMainProjectForm::Speak(const QString& words) {
+  if (!QAccessible::isActive()) return;
+  const std::optional<TBoardSide> focus = controller_->Cursor().focus;
+  if (!focus) {
+    setAccessibleDescription(words);
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+    return;
+  }
+  if (auto* iface =
+          dynamic_cast<TBoardAccessible*>(QAccessible::queryAccessibleInterface(BoardOf(*focus)))) {
+    iface->AnnounceWords();
+  }
 }
 
 void TMainProjectForm::SetRandomSource(std::unique_ptr<TRandomSource> random) {
@@ -156,6 +236,7 @@ void TMainProjectForm::SetClock(std::function<std::uint32_t()> clockSeconds) {
 
 void TMainProjectForm::FormKeyPress(char key) { controller_->FormKeyPress(key); }
 void TMainProjectForm::OpponentBoardMouseMove(bool leftButtonDown, int x, int y) {
+  controller_->PointerMoved();
   controller_->OpponentBoardMouseMove(leftButtonDown, x, y);
 }
 void TMainProjectForm::OpponentBoardMouseDown(int x, int y) {
@@ -163,6 +244,7 @@ void TMainProjectForm::OpponentBoardMouseDown(int x, int y) {
 }
 void TMainProjectForm::OpponentBoardMouseUp(int x, int y) { controller_->OpponentBoardMouseUp(x, y); }
 void TMainProjectForm::UserBoardMouseMove(bool leftButtonDown, int x, int y) {
+  controller_->PointerMoved();
   controller_->UserBoardMouseMove(leftButtonDown, x, y);
 }
 void TMainProjectForm::UserBoardMouseDown(int x, int y) { controller_->UserBoardMouseDown(x, y); }
@@ -208,7 +290,11 @@ void TMainProjectForm::showEvent(QShowEvent* event) {
 void TMainProjectForm::keyPressEvent(QKeyEvent* event) {
   const QString text = event->text();
   if (text.size() == 1 && text.at(0).unicode() < 128) {
-    FormKeyPress(static_cast<char>(text.at(0).unicode()));
+    const char key = static_cast<char>(text.at(0).unicode());
+    FormKeyPress(key);
+    // With no board focused, the window itself tells the fleets and repeats.
+    if (key == 'f' || key == 'F') controller_->SayFleets();
+    if (key == 'r' || key == 'R') controller_->RepeatLastSaid();
     return;
   }
   QMainWindow::keyPressEvent(event);

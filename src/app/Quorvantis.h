@@ -7,6 +7,7 @@
 
 #include "game/GameState.h"
 #include "game/Random.h"
+#include "input/BoardSpeech.h"
 #include "view/ImagePlacement.h"
 
 class QAction;
@@ -99,12 +100,17 @@ class TMainProjectForm final : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool event(QEvent* event) override;
 
+ private slots:
+  void Speak(const QString& words);
+
  private:
   void CreateControls();
   void CreateMainMenu();
   void ConnectHandlers();
   void ShowPaintedBoard(TBoardImage* board);
   void ShowGameButton();
+  void ConnectKeyboard();
+  TBoardImage* BoardOf(TBoardSide side) const;
   TImagePlacement Placement() const;
 
   TGameState state_;

@@ -36,26 +36,29 @@ TLiftResult LiftShip(TGameState& state, TCell cell) {
   return TLiftResult::Lifted;
 }
 
+bool ShipFits(const TGameState& state, std::optional<TCell> target) {
+  if (!target) return false;
+  const int length = state.FShipSize;
+  const int o = state.FDragOrientation;
+  const int cx = target->x;
+  const int cy = target->y;
+  int touching = 0;
+  for (int i = 0; i < length; ++i) {
+    if (HasCodeAround(state.FUserGrid, cx + (1 - o) * i, cy + o * i, ccShip)) ++touching;
+  }
+  return cx >= 0 && cx <= 9 - (1 - o) * (length - 1) && cy >= 0 && cy <= 9 - o * (length - 1) &&
+         touching == 0;
+}
+
 TDropResult DropShip(TGameState& state, std::optional<TCell> target) {
   if (state.FBattle || !state.FArranging || !state.FDragging) return TDropResult::None;
   state.FDragging = false;
   const int length = state.FShipSize;
-  const int o = state.FDragOrientation;
   assert(length >= 1 && length <= 4);
 
-  bool placed = target.has_value();
+  const bool placed = ShipFits(state, target);
   if (placed) {
-    const int cx = target->x;
-    const int cy = target->y;
-    int touching = 0;
-    for (int i = 0; i < length; ++i) {
-      if (HasCodeAround(state.FUserGrid, cx + (1 - o) * i, cy + o * i, ccShip)) ++touching;
-    }
-    placed = cx >= 0 && cx <= 9 - (1 - o) * (length - 1) && cy >= 0 &&
-             cy <= 9 - o * (length - 1) && touching == 0;
-  }
-  if (placed) {
-    StampShip(state.FUserGrid, target->x, target->y, length, o, ccShip);
+    StampShip(state.FUserGrid, target->x, target->y, length, state.FDragOrientation, ccShip);
   } else {
     ++state.FShipsLeft[static_cast<std::size_t>(length - 1)];
   }

@@ -27,6 +27,10 @@ enum class TDropResult { None, Placed, Refused };
 // Sets the game button's visibility after every drop.
 TDropResult DropShip(TGameState& state, std::optional<TCell> target);
 
+// Whether the ship in the hand, dropped with its first cell on `target`, would
+// be placed: the same test DropShip makes, without the drop.
+bool ShipFits(const TGameState& state, std::optional<TCell> target);
+
 enum class TTurnResult { Ignored, Turned };
 
 // Space turns the ship in the hand.

@@ -1,5 +1,8 @@
 #include "input/BoardController.h"
 
+#include <QAccessible>
+#include <utility>
+
 #include "game/Arranging.h"
 #include "input/BoardPixels.h"
 #include "view/BoardPainter.h"
@@ -59,7 +62,11 @@ void TBoardController::OpponentBoardMouseDown(int x, int y) {
 }
 
 void TBoardController::OpponentBoardMouseUp(int x, int y) {
-  const TDropResult drop = DropShip(state_, DropCell(state_.FCellSize, OpponentToUserX(x), y));
+  FinishDrop(DropCell(state_.FCellSize, OpponentToUserX(x), y));
+}
+
+void TBoardController::FinishDrop(std::optional<TCell> target) {
+  const TDropResult drop = DropShip(state_, target);
   if (drop == TDropResult::None) return;
   // The drag has ended, so nothing of it may stay on the window's canvas: a
   // ship placed in the last column or row had drawn its far outline over the
@@ -85,17 +92,25 @@ void TBoardController::UserBoardMouseUp(int x, int y) {
   if (state_.FArranging) OpponentBoardMouseUp(UserToOpponentX(x), y);
 }
 
-void TBoardController::OpponentBoardClick() {
-  if (!state_.FBattle) return;
+void TBoardController::OpponentBoardClick() { Shoot(QAccessible::isActive()); }
+
+TShotOutcome TBoardController::Shoot(bool report) {
+  if (!state_.FBattle) return TShotOutcome::Ignored;
   // The click carries no position of its own: the target is the cell under
   // the last aim position, and a target off the board is no shot at all.
   const std::optional<TCell> target = PixelToCell(state_.FCellSize, state_.FHoverX, state_.FHoverY);
-  if (!target || !OnBoard(target->x, target->y)) return;
+  if (!target || !OnBoard(target->x, target->y)) return TShotOutcome::Ignored;
+  // The words name the computer's shots by what changed on the human's grid,
+  // so the grids are kept only when someone will hear them.
+  std::optional<std::pair<TGrid, TGrid>> before;
+  if (report) before.emplace(state_.FUserGrid, state_.FOpponentGrid);
   const TShotOutcome outcome = ::OpponentBoardClick(state_, *random_, *target);
-  if (outcome == TShotOutcome::Ignored) return;
+  if (outcome == TShotOutcome::Ignored) return outcome;
   PaintUserBoard();
   PaintOpponentBoard();
   if (outcome != TShotOutcome::BattleGoesOn) PaintEndBanners(outcome);
+  if (before) Say(ShotReport(before->first, before->second, state_, *target, outcome));
+  return outcome;
 }
 
 void TBoardController::FormKeyPress(char key) {
@@ -103,6 +118,7 @@ void TBoardController::FormKeyPress(char key) {
   WipeWindowCanvas();
   PaintOpponentBoard();
   PaintDraggedShip(state_.FDragX, state_.FDragY);
+  if (cursor_.focus == TBoardSide::User && cursor_.shown) Say(HandText(state_, cursor_.user));
 }
 
 void TBoardController::GameButtonClick() {
@@ -120,6 +136,7 @@ void TBoardController::NewGameMenuButtonClick() {
 
 void TBoardController::PaintUserBoard() {
   DrawBoard(userBoard_, state_.FUserGrid, state_.FCellSize);
+  if (CursorDrawnOn(TBoardSide::User)) PaintCursor(TBoardSide::User);
   emit UserBoardPainted();
 }
 
@@ -127,11 +144,13 @@ void TBoardController::PaintOpponentBoard() {
   if (state_.FArranging) {
     DrawShipDock(opponentBoard_, window_.Canvas(), placement_, state_.FShipsLeft, state_.FCellSize,
                  frames_);
+    if (CursorDrawnOn(TBoardSide::Opponent)) PaintCursor(TBoardSide::Opponent);
     emit OpponentBoardPainted();
     emit WindowCanvasPainted();
     return;
   }
   DrawBoard(opponentBoard_, state_.FOpponentGrid, state_.FCellSize);
+  if (CursorDrawnOn(TBoardSide::Opponent)) PaintCursor(TBoardSide::Opponent);
   emit OpponentBoardPainted();
 }
 

@@ -1,17 +1,36 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "game/GameState.h"
 #include "game/MatchFlow.h"
 #include "game/Random.h"
+#include "input/BoardSpeech.h"
 #include "view/ImagePlacement.h"
 #include "view/ShipDock.h"
 
 class TCanvas;
 class TWindowCanvas;
+
+// The keys a focused board answers; every other key goes on to the window.
+enum class TBoardKey { Left, Right, Up, Down, Enter, Escape, NextShip, Fleets, Repeat };
+
+// The keyboard's place on the boards: interface state, never part of the game.
+struct TBoardCursor {
+  TCell user;
+  TCell opponent;
+  // The dock's row while the fleet is being arranged: the ship length.
+  int dockLength = 4;
+  // The board that holds the keyboard focus.
+  std::optional<TBoardSide> focus;
+  // Drawn from a key on a board until the mouse next moves, so that a mouse
+  // player never sees it.
+  bool shown = false;
+};
 
 // The seam between the window and the game: one method per thing the user
 // does. Each turns pixels into cells and moves (the dock's pick-up areas, the
@@ -50,6 +69,26 @@ class TBoardController final : public QObject {
   void GameButtonClick();
   void NewGameMenuButtonClick();
 
+  // The keyboard path: a key on the focused board becomes the same calls a
+  // mouse makes at the centre of the cursor's cell. Auto-repeated Enter is
+  // ignored, so one press is one shot.
+  void BoardKeyPress(TBoardSide side, TBoardKey key, bool autoRepeat);
+  // `fromKey`: the focus came by Tab, so the cursor shows at once.
+  void BoardFocusIn(TBoardSide side, bool fromKey);
+  void BoardFocusOut(TBoardSide side);
+  // Any mouse movement over a board hides the cursor.
+  void PointerMoved();
+  void SayFleets();
+  void RepeatLastSaid();
+
+  const TBoardCursor& Cursor() const { return cursor_; }
+  // Whether the computer's image shows the dock.
+  bool ShowsDock() const { return state_.FArranging; }
+  const TGameState& State() const { return state_; }
+  // The words said last, for as long as the cursor stays where they were said.
+  QString CurrentWords() const { return wordsFresh_ ? lastSaid_ : QString(); }
+  const QString& LastSaid() const { return lastSaid_; }
+
  signals:
   // A board's bitmap was drawn on.
   void UserBoardPainted();
@@ -60,6 +99,13 @@ class TBoardController final : public QObject {
   void WindowCanvasWiped();
   // The game button's caption or visibility in the state may have changed.
   void GameButtonChanged();
+  // The game has something to tell the player (or the same again).
+  void Said(const QString& words);
+  // The cursor of that board moved to another cell or dock row.
+  void CursorMoved(TBoardSide side);
+  // The keyboard path hands the focus to that board (a ship taken from the
+  // dock goes where it can be placed).
+  void FocusBoardRequested(TBoardSide side);
 
  private:
   // The explicit repaint path.
@@ -71,6 +117,18 @@ class TBoardController final : public QObject {
   void PaintDraggedShip(int x, int y);
   void PaintEndBanners(TShotOutcome outcome);
   void WipeWindowCanvas();
+  void PaintCursor(TBoardSide side);
+  bool CursorDrawnOn(TBoardSide side) const;
+
+  TShotOutcome Shoot(bool report);
+  void MoveCursor(TBoardSide side, TBoardKey key);
+  void DockKey(TBoardKey key, bool autoRepeat);
+  void UserBoardEnter();
+  void TakeNextShip();
+  void HoldShipAtCursor();
+  void ReturnShipToDock();
+  void FinishDrop(std::optional<TCell> target);
+  void Say(const QString& words);
 
   int Side() const;
   int UserToOpponentX(int x) const { return x + placement_.userLeft - placement_.imageLeft; }
@@ -84,4 +142,7 @@ class TBoardController final : public QObject {
   TWindowCanvas& window_;
   TImagePlacement placement_;
   TWindowFrames frames_;
+  TBoardCursor cursor_;
+  QString lastSaid_;
+  bool wordsFresh_ = false;
 };

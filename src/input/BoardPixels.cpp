@@ -1,5 +1,7 @@
 #include "input/BoardPixels.h"
 
+#include "view/Trunc.h"
+
 namespace {
 
 // Far beyond any board, yet safely inside the range of int.
@@ -29,4 +31,8 @@ TPickArea PickArea(int side, int length) {
 std::optional<TCell> DropCell(float cellSize, int u, int v) {
   if (u < 0 || v < 0) return std::nullopt;
   return PixelToCell(cellSize, u, v);
+}
+
+int CellCentre(int index, float cellSize) {
+  return TruncToInt((index + 0.5) * static_cast<double>(cellSize));
 }

@@ -26,3 +26,7 @@ TPickArea PickArea(int side, int length);
 // point up to a cell left of or above the board into column or row 0, so the
 // pixel's sign is tested first.
 std::optional<TCell> DropCell(float cellSize, int u, int v);
+
+// The pixel a key stands for on column or row `index`: the centre of the cell,
+// trunc((index + 0.5) x cell size), so that it lies in that cell.
+int CellCentre(int index, float cellSize);

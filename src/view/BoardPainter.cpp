@@ -71,3 +71,11 @@ void DrawAimMarker(TCanvas& image, int x, int y, float cellSize) {
   image.LineTo(TruncToInt((cx + 1) * c), TruncToInt((cy + 0.5) * c));
   image.brushStyle = TBrushStyle::Solid;
 }
+
+void DrawCursorFrame(TCanvas& image, int x1, int y1, int x2, int y2) {
+  image.brushStyle = TBrushStyle::Clear;
+  for (int inset = 0; inset < 2 && x2 - x1 - 2 * inset >= 3 && y2 - y1 - 2 * inset >= 3; ++inset) {
+    image.Rectangle(x1 + inset, y1 + inset, x2 - inset, y2 - inset);
+  }
+  image.brushStyle = TBrushStyle::Solid;
+}

@@ -1,0 +1,307 @@
+#include "app/BoardAccessible.h"
+
+#include <QAccessible>
+
+#include "app/BoardImage.h"
+#include "input/BoardController.h"
+#include "input/BoardPixels.h"
+#include "input/BoardSpeech.h"
+#include "view/Trunc.h"
+
+namespace {
+
+// One cell of a board's table. It holds no state of its own: its name and
+// states are read from the game each time they are asked for.
+class TCellAccessible final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+ public:
+  TCellAccessible(TBoardAccessible* table, TCell cell) : table_(table), cell_(cell) {}
+
+  bool isValid() const override { return table_->isValid(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return table_->window(); }
+  QAccessibleInterface* parent() const override { return table_; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  QAccessible::Role role() const override { return QAccessible::Cell; }
+  void setText(QAccessible::Text, const QString&) override {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) {
+      return CellName(table_->Grid(), table_->Board()->BoardSide(), cell_);
+    }
+    if (t == QAccessible::Description && IsCursor()) return table_->Controller().CurrentWords();
+    return {};
+  }
+
+  QRect rect() const override {
+    const QRect box = table_->CellRect(cell_);
+    return QRect(table_->Board()->mapToGlobal(box.topLeft()), box.size());
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.focusable = true;
+    s.focused = IsCursor();
+    return s;
+  }
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    return t == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this)
+                                                : nullptr;
+  }
+
+  bool isSelected() const override { return false; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return cell_.x; }
+  int rowIndex() const override { return cell_.y; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override { return table_; }
+
+ private:
+  bool IsCursor() const {
+    const TBoardCursor& cursor = table_->Controller().Cursor();
+    const TCell at = table_->Board()->BoardSide() == TBoardSide::User ? cursor.user : cursor.opponent;
+    return table_->HasKeyboardFocus() && at == cell_;
+  }
+
+  TBoardAccessible* table_;
+  TCell cell_;
+};
+
+// One row of the dock: the ships of one length still to place.
+class TDockRowAccessible final : public QAccessibleInterface {
+ public:
+  TDockRowAccessible(TBoardAccessible* dock, int length) : dock_(dock), length_(length) {}
+
+  bool isValid() const override { return dock_->isValid(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return dock_->window(); }
+  QAccessibleInterface* parent() const override { return dock_; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  void setText(QAccessible::Text, const QString&) override {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) {
+      return DockItemName(length_, dock_->Controller().State().FShipsLeft[static_cast<std::size_t>(
+                                       length_ - 1)]);
+    }
+    if (t == QAccessible::Description && IsCursor()) return dock_->Controller().CurrentWords();
+    return {};
+  }
+
+  QRect rect() const override {
+    const TPickArea area = PickArea(dock_->Board()->height(), length_);
+    return QRect(dock_->Board()->mapToGlobal(QPoint(area.xFrom, area.yFrom)),
+                 QSize(area.xTo - area.xFrom + 1, area.yTo - area.yFrom + 1));
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.focusable = true;
+    s.focused = IsCursor();
+    return s;
+  }
+
+ private:
+  bool IsCursor() const {
+    return dock_->HasKeyboardFocus() && dock_->Controller().Cursor().dockLength == length_;
+  }
+
+  TBoardAccessible* dock_;
+  int length_;
+};
+
+QAccessibleInterface* BoardFactory(const QString&, QObject* object) {
+  auto* board = qobject_cast<TBoardImage*>(object);
+  if (board && board->Controller()) return new TBoardAccessible(board);
+  return nullptr;
+}
+
+void Send(QAccessibleInterface* iface, QAccessible::Event type) {
+  QAccessibleEvent event(iface, type);
+  QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace
+
+TBoardAccessible::TBoardAccessible(TBoardImage* board) : QAccessibleWidget(board, QAccessible::Table) {
+  seenGrid_ = Grid();
+  seenDock_ = Controller().State().FShipsLeft;
+  seenDockMode_ = ShowsDock();
+}
+
+TBoardAccessible::~TBoardAccessible() {
+  for (QAccessibleInterface* iface : cells_) {
+    if (iface) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+  }
+  for (QAccessibleInterface* iface : dockRows_) {
+    if (iface) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+  }
+}
+
+TBoardImage* TBoardAccessible::Board() const { return static_cast<TBoardImage*>(widget()); }
+const TBoardController& TBoardAccessible::Controller() const { return *Board()->Controller(); }
+
+bool TBoardAccessible::ShowsDock() const {
+  return Board()->BoardSide() == TBoardSide::Opponent && Controller().ShowsDock();
+}
+
+bool TBoardAccessible::HasKeyboardFocus() const {
+  return Controller().Cursor().focus == Board()->BoardSide();
+}
+
+const TGrid& TBoardAccessible::Grid() const {
+  const TGameState& state = Controller().State();
+  return Board()->BoardSide() == TBoardSide::User ? state.FUserGrid : state.FOpponentGrid;
+}
+
+QRect TBoardAccessible::CellRect(TCell cell) const {
+  const double c = Controller().State().FCellSize;
+  const int x1 = TruncToInt(cell.x * c);
+  const int y1 = TruncToInt(cell.y * c);
+  return QRect(x1, y1, TruncToInt((cell.x + 1) * c) - x1, TruncToInt((cell.y + 1) * c) - y1);
+}
+
+QAccessible::Role TBoardAccessible::role() const {
+  return ShowsDock() ? QAccessible::List : QAccessible::Table;
+}
+
+QString TBoardAccessible::text(QAccessible::Text t) const {
+  if (t != QAccessible::Name) return {};
+  if (Board()->BoardSide() == TBoardSide::User) return QStringLiteral("Your board");
+  return ShowsDock() ? QStringLiteral("Dock") : QStringLiteral("Computer's board");
+}
+
+int TBoardAccessible::childCount() const { return ShowsDock() ? 4 : kBoardCells * kBoardCells; }
+
+// The table's children run row by row, as a table's cells are read.
+QAccessibleInterface* TBoardAccessible::child(int index) const {
+  if (index < 0 || index >= childCount()) return nullptr;
+  if (ShowsDock()) return DockRow(4 - index);
+  return Cell({index % kBoardCells, index / kBoardCells});
+}
+
+int TBoardAccessible::indexOfChild(const QAccessibleInterface* iface) const {
+  for (int i = 0; i < childCount(); ++i) {
+    if (child(i) == iface) return i;
+  }
+  return -1;
+}
+
+QAccessibleInterface* TBoardAccessible::childAt(int x, int y) const {
+  for (int i = 0; i < childCount(); ++i) {
+    QAccessibleInterface* c = child(i);
+    if (c->rect().contains(x, y)) return c;
+  }
+  return nullptr;
+}
+
+QAccessibleInterface* TBoardAccessible::focusChild() const {
+  return HasKeyboardFocus() ? CursorChild() : nullptr;
+}
+
+void* TBoardAccessible::interface_cast(QAccessible::InterfaceType t) {
+  if (t == QAccessible::TableInterface) {
+    return ShowsDock() ? nullptr : static_cast<QAccessibleTableInterface*>(this);
+  }
+  return QAccessibleWidget::interface_cast(t);
+}
+
+QAccessibleInterface* TBoardAccessible::cellAt(int row, int column) const {
+  if (ShowsDock() || !OnBoard(column, row)) return nullptr;
+  return Cell({column, row});
+}
+
+QString TBoardAccessible::columnDescription(int column) const {
+  return column >= 0 && column < kBoardCells ? QString(QChar(u'A' + column)) : QString();
+}
+
+QString TBoardAccessible::rowDescription(int row) const {
+  return row >= 0 && row < kBoardCells ? QString::number(row + 1) : QString();
+}
+
+int TBoardAccessible::columnCount() const { return ShowsDock() ? 0 : kBoardCells; }
+int TBoardAccessible::rowCount() const { return ShowsDock() ? 0 : kBoardCells; }
+
+QAccessibleInterface* TBoardAccessible::Cell(TCell cell) const {
+  QAccessibleInterface*& iface = cells_[static_cast<std::size_t>(cell.y * kBoardCells + cell.x)];
+  if (!iface) {
+    iface = new TCellAccessible(const_cast<TBoardAccessible*>(this), cell);
+    QAccessible::registerAccessibleInterface(iface);
+  }
+  return iface;
+}
+
+QAccessibleInterface* TBoardAccessible::DockRow(int length) const {
+  QAccessibleInterface*& iface = dockRows_[static_cast<std::size_t>(length - 1)];
+  if (!iface) {
+    iface = new TDockRowAccessible(const_cast<TBoardAccessible*>(this), length);
+    QAccessible::registerAccessibleInterface(iface);
+  }
+  return iface;
+}
+
+QAccessibleInterface* TBoardAccessible::CursorChild() const {
+  const TBoardCursor& cursor = Controller().Cursor();
+  if (ShowsDock()) return DockRow(cursor.dockLength);
+  return Cell(Board()->BoardSide() == TBoardSide::User ? cursor.user : cursor.opponent);
+}
+
+void TBoardAccessible::AnnounceChanges() {
+  const bool dock = ShowsDock();
+  if (dock != seenDockMode_) {
+    seenDockMode_ = dock;
+    seenGrid_ = Grid();
+    seenDock_ = Controller().State().FShipsLeft;
+    Send(this, QAccessible::NameChanged);
+    Send(this, QAccessible::ObjectReorder);
+    return;
+  }
+  if (dock) {
+    const std::array<std::int32_t, 4>& left = Controller().State().FShipsLeft;
+    for (int length = 1; length <= 4; ++length) {
+      const auto i = static_cast<std::size_t>(length - 1);
+      if (left[i] != seenDock_[i]) Send(DockRow(length), QAccessible::NameChanged);
+    }
+    seenDock_ = left;
+    return;
+  }
+  // Compared by what the names say, never by code: a ship hidden on the
+  // computer's board must not show as a change when it is laid.
+  const TGrid& grid = Grid();
+  const TBoardSide side = Board()->BoardSide();
+  for (int x = 0; x < kBoardCells; ++x) {
+    for (int y = 0; y < kBoardCells; ++y) {
+      if (CellWord(grid.At(x, y), side) != CellWord(seenGrid_.At(x, y), side)) {
+        Send(Cell({x, y}), QAccessible::NameChanged);
+      }
+    }
+  }
+  seenGrid_ = grid;
+}
+
+void TBoardAccessible::AnnounceFocus() {
+  if (HasKeyboardFocus()) Send(CursorChild(), QAccessible::Focus);
+}
+
+void TBoardAccessible::AnnounceWords() {
+  if (HasKeyboardFocus()) Send(CursorChild(), QAccessible::DescriptionChanged);
+}
+
+void InstallBoardAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(BoardFactory);
+    return true;
+  }();
+  (void)installed;
+}

@@ -1,0 +1,231 @@
+#include <algorithm>
+
+#include "input/BoardController.h"
+#include "input/BoardPixels.h"
+#include "view/BoardPainter.h"
+#include "view/Canvas.h"
+#include "view/Trunc.h"
+
+// The keyboard path. Every move goes through the handlers the mouse uses,
+// called with the centre pixel of the cursor's cell, so that a key and a
+// mouse over the same cell do exactly the same thing.
+
+namespace {
+
+TCell Stepped(TCell cell, TBoardKey key) {
+  switch (key) {
+    case TBoardKey::Left:
+      --cell.x;
+      break;
+    case TBoardKey::Right:
+      ++cell.x;
+      break;
+    case TBoardKey::Up:
+      --cell.y;
+      break;
+    case TBoardKey::Down:
+      ++cell.y;
+      break;
+    default:
+      break;
+  }
+  return {std::clamp(cell.x, 0, kBoardCells - 1), std::clamp(cell.y, 0, kBoardCells - 1)};
+}
+
+bool IsArrow(TBoardKey key) {
+  return key == TBoardKey::Left || key == TBoardKey::Right || key == TBoardKey::Up ||
+         key == TBoardKey::Down;
+}
+
+}  // namespace
+
+bool TBoardController::CursorDrawnOn(TBoardSide side) const {
+  return cursor_.shown && cursor_.focus == side;
+}
+
+void TBoardController::PaintCursor(TBoardSide side) {
+  const double c = state_.FCellSize;
+  if (!(c > 0.0)) return;
+  if (side == TBoardSide::Opponent && state_.FArranging) {
+    // Around the dock's picture of the ship, just outside its pick-up area.
+    const TPickArea area = PickArea(Side(), cursor_.dockLength);
+    DrawCursorFrame(opponentBoard_, area.xFrom - 3, area.yFrom - 3, area.xTo + 4, area.yTo + 4);
+    return;
+  }
+  // Inside the cell, one pixel clear of its grid lines.
+  const TCell cell = side == TBoardSide::User ? cursor_.user : cursor_.opponent;
+  DrawCursorFrame(side == TBoardSide::User ? userBoard_ : opponentBoard_,
+                  TruncToInt(cell.x * c) + 2, TruncToInt(cell.y * c) + 2,
+                  TruncToInt((cell.x + 1) * c + 1) - 2, TruncToInt((cell.y + 1) * c + 1) - 2);
+}
+
+void TBoardController::BoardFocusIn(TBoardSide side, bool fromKey) {
+  cursor_.focus = side;
+  if (fromKey) cursor_.shown = true;
+  wordsFresh_ = false;
+  if (!cursor_.shown) return;
+  if (side == TBoardSide::User) {
+    PaintUserBoard();
+  } else {
+    PaintOpponentBoard();
+  }
+}
+
+void TBoardController::BoardFocusOut(TBoardSide side) {
+  if (cursor_.focus != side) return;
+  const bool drawn = CursorDrawnOn(side);
+  cursor_.focus.reset();
+  if (!drawn || Side() == 0) return;
+  if (side == TBoardSide::User) {
+    PaintUserBoard();
+  } else {
+    PaintOpponentBoard();
+  }
+}
+
+void TBoardController::PointerMoved() {
+  if (!cursor_.shown) return;
+  cursor_.shown = false;
+  if (cursor_.focus == TBoardSide::User) PaintUserBoard();
+  if (cursor_.focus == TBoardSide::Opponent) PaintOpponentBoard();
+}
+
+void TBoardController::Say(const QString& words) {
+  lastSaid_ = words;
+  wordsFresh_ = true;
+  emit Said(words);
+}
+
+void TBoardController::SayFleets() { Say(FleetsReport(state_)); }
+
+void TBoardController::RepeatLastSaid() {
+  wordsFresh_ = true;
+  emit Said(lastSaid_);
+}
+
+void TBoardController::BoardKeyPress(TBoardSide side, TBoardKey key, bool autoRepeat) {
+  if (key == TBoardKey::Fleets) return SayFleets();
+  if (key == TBoardKey::Repeat) return RepeatLastSaid();
+  if (Side() == 0 || !(state_.FCellSize > 0.0f)) return;
+  cursor_.focus = side;
+  if (!cursor_.shown) {
+    cursor_.shown = true;
+    if (!IsArrow(key)) {
+      // The first key shows where the cursor is before it acts.
+      if (side == TBoardSide::User) PaintUserBoard();
+      if (side == TBoardSide::Opponent) PaintOpponentBoard();
+    }
+  }
+  if (key == TBoardKey::Enter && autoRepeat) return;
+  if (key == TBoardKey::Escape) return ReturnShipToDock();
+  if (key == TBoardKey::NextShip) return TakeNextShip();
+  if (side == TBoardSide::Opponent && state_.FArranging) return DockKey(key, autoRepeat);
+  if (IsArrow(key)) return MoveCursor(side, key);
+  if (key != TBoardKey::Enter) return;
+  if (side == TBoardSide::User) return UserBoardEnter();
+  if (state_.FBattle) {
+    // Aim at the cursor's cell first, as the mouse would have, then shoot.
+    OpponentBoardMouseMove(false, CellCentre(cursor_.opponent.x, state_.FCellSize),
+                           CellCentre(cursor_.opponent.y, state_.FCellSize));
+    Shoot(true);
+  }
+}
+
+void TBoardController::MoveCursor(TBoardSide side, TBoardKey key) {
+  TCell& cell = side == TBoardSide::User ? cursor_.user : cursor_.opponent;
+  cell = Stepped(cell, key);
+  wordsFresh_ = false;
+  const int x = CellCentre(cell.x, state_.FCellSize);
+  const int y = CellCentre(cell.y, state_.FCellSize);
+  if (side == TBoardSide::User) {
+    if (state_.FArranging && state_.FDragging) {
+      UserBoardMouseMove(true, x, y);
+    } else {
+      PaintUserBoard();
+    }
+  } else if (state_.FBattle) {
+    OpponentBoardMouseMove(false, x, y);
+  } else {
+    PaintOpponentBoard();
+  }
+  emit CursorMoved(side);
+  if (side == TBoardSide::User && state_.FArranging && state_.FDragging) {
+    Say(HandText(state_, cell));
+  }
+}
+
+void TBoardController::DockKey(TBoardKey key, bool autoRepeat) {
+  if (key == TBoardKey::Up || key == TBoardKey::Left) {
+    cursor_.dockLength = std::min(4, cursor_.dockLength + 1);
+  } else if (key == TBoardKey::Down || key == TBoardKey::Right) {
+    cursor_.dockLength = std::max(1, cursor_.dockLength - 1);
+  }
+  if (IsArrow(key)) {
+    wordsFresh_ = false;
+    PaintOpponentBoard();
+    emit CursorMoved(TBoardSide::Opponent);
+    return;
+  }
+  if (key != TBoardKey::Enter || autoRepeat || state_.FDragging) return;
+  const TPickArea area = PickArea(Side(), cursor_.dockLength);
+  OpponentBoardMouseDown((area.xFrom + area.xTo) / 2, (area.yFrom + area.yTo) / 2);
+  if (!state_.FDragging) {
+    Say(QStringLiteral("No %1-cell ship left to place.").arg(cursor_.dockLength));
+    return;
+  }
+  HoldShipAtCursor();
+}
+
+void TBoardController::UserBoardEnter() {
+  if (!state_.FArranging) return;
+  const int x = CellCentre(cursor_.user.x, state_.FCellSize);
+  const int y = CellCentre(cursor_.user.y, state_.FCellSize);
+  if (state_.FDragging) {
+    const int left = state_.FShipsLeft[static_cast<std::size_t>(state_.FShipSize - 1)];
+    UserBoardMouseUp(x, y);
+    const bool placed = state_.FShipsLeft[static_cast<std::size_t>(state_.FShipSize - 1)] == left;
+    QString words = placed ? QStringLiteral("Placed.")
+                           : QStringLiteral("Does not fit: back to the dock.");
+    if (AllZero(state_.FShipsLeft)) words += QStringLiteral(" All ships placed: F3 is READY.");
+    Say(words);
+    return;
+  }
+  if (state_.FUserGrid.At(cursor_.user.x, cursor_.user.y) == ccShip) {
+    UserBoardMouseDown(x, y);
+    if (state_.FDragging) HoldShipAtCursor();
+    return;
+  }
+  TakeNextShip();
+}
+
+void TBoardController::TakeNextShip() {
+  if (!state_.FArranging || state_.FDragging) return;
+  for (int length = 4; length >= 1; --length) {
+    if (state_.FShipsLeft[static_cast<std::size_t>(length - 1)] <= 0) continue;
+    const TPickArea area = PickArea(Side(), length);
+    OpponentBoardMouseDown((area.xFrom + area.xTo) / 2, (area.yFrom + area.yTo) / 2);
+    break;
+  }
+  if (!state_.FDragging) {
+    Say(QStringLiteral("The dock is empty."));
+    return;
+  }
+  HoldShipAtCursor();
+}
+
+// The ship just taken is shown over the human's board at the cursor's cell,
+// as a drag that reached it would show it.
+void TBoardController::HoldShipAtCursor() {
+  if (cursor_.focus != TBoardSide::User) emit FocusBoardRequested(TBoardSide::User);
+  cursor_.focus = TBoardSide::User;
+  UserBoardMouseMove(true, CellCentre(cursor_.user.x, state_.FCellSize),
+                     CellCentre(cursor_.user.y, state_.FCellSize));
+  Say(HandText(state_, cursor_.user));
+}
+
+// Escape: the ship in the hand goes back as a refused drop sends it back.
+void TBoardController::ReturnShipToDock() {
+  if (!state_.FArranging || !state_.FDragging) return;
+  FinishDrop(std::nullopt);
+  Say(QStringLiteral("Back to the dock."));
+}

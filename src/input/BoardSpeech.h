@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "game/GameState.h"
+#include "game/MatchFlow.h"
+
+// The words a screen reader speaks for the boards. They name only what a
+// sighted player can read off the pictures: on the computer's board an intact
+// ship is exactly as unknown as water.
+
+enum class TBoardSide { User, Opponent };
+
+// "C5": the column letter A to J and the row 1 to 10.
+QString CellLabel(TCell cell);
+// What is known of a cell with `code` on that side's board.
+QString CellWord(TCellCode code, TBoardSide side);
+// "C5, hit".
+QString CellName(const TGrid& grid, TBoardSide side, TCell cell);
+
+// A row of the dock: "3-cell ship: 2 to place".
+QString DockItemName(int length, std::int32_t left);
+// The ship in the hand with its first cell on `target`, where it would lie
+// and whether a drop there places it: "3-cell ship across at B2 to D2: fits."
+QString HandText(const TGameState& state, TCell target);
+
+// What the click on `target` did: the human's shot, each shot of the
+// computer's turn that followed, and the end of the game. `userBefore` and
+// `opponentBefore` are the grids as they were before the click. Empty when
+// nothing happened.
+QString ShotReport(const TGrid& userBefore, const TGrid& opponentBefore, const TGameState& after,
+                   TCell target, TShotOutcome outcome);
+
+// Both fleets: for each side, the ships sunk so far and those still to sink
+// (while arranging: placed, in the dock and in the hand).
+QString FleetsReport(const TGameState& state);
+
+// The length of the sunk ship that covers `cell` (0 when the cell is not sunk).
+int SunkShipLength(const TGrid& grid, TCell cell);
