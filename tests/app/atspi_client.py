@@ -1,11 +1,17 @@
 #!/usr/bin/python3
 """Reads the game's accessibility tree over the AT-SPI bus as a screen reader
-does, and drives the game with XTest keys only. Started by under-atspi with
+does, and plays a whole game with XTest keys only. Started by under-atspi with
 the game's process id; exits 0 when every check holds, 1 on the first one
-that does not (with what was expected and what was there)."""
+that does not (with what was expected and what was there).
+
+The client keeps its own model of what a player knows: where its ships lie,
+which cells each side has shot and which ships are sunk. Every name and every
+sentence read over the bus is checked against that model, so a word that is
+right in form but wrong in fact fails as well."""
 
 import argparse
 import os
+import re
 import subprocess
 import sys
 import time
@@ -18,6 +24,9 @@ except ImportError as error:
     sys.exit(77)
 
 # Every text the game is expected to show over the bus, in one place.
+CELL = r"[A-J](?:10|[1-9])"
+RESULT = r"(?P<{0}>miss|hit|hit, (?P<{0}_sunk>[1-4])-cell ship sunk)"
+COUNTS = r"none|(?:\d [1-4]-cell(?:, | and )?)+"
 TEXTS = {
     "frame": "Quorvantis",
     "new_game_button": "NEW GAME",
@@ -25,10 +34,47 @@ TEXTS = {
     "shown_menus": ["Game", "Help"],
     "hidden_menus": ["Results", "Settings"],
     "new_game_item": "New game",
+    "user_board": "Your board",
+    "computer_board": "Computer's board",
+    "dock": "Dock",
+    "dock_item": re.compile(r"^(?P<length>[1-4])-cell ship: (?P<left>\d+) to place$"),
+    "cell": re.compile(rf"^(?P<cell>{CELL}), (?P<word>.+)$"),
+    "water": "water",
+    "your_ship": "your ship",
+    "unknown": "unknown",
+    "hit": "hit",
+    "sunk": "sunk",
+    "miss": "miss",
+    # The ship in the hand, with its first cell where the cursor is.
+    "hand": re.compile(rf"(?P<length>[1-4])-cell ship (?P<direction>across|down) at "
+                       rf"(?P<first>{CELL})(?: to (?P<last>{CELL})|, past the edge)?: "
+                       rf"(?P<verdict>fits|does not fit)\."),
+    "across": "across",
+    "down": "down",
+    "fits": "fits",
+    "does_not_fit": "does not fit",
+    "placed": "Placed.",
+    "refused": "Does not fit",
+    "back_to_dock": "Back to the dock.",
+    "your_shot": re.compile(rf"^You fire at (?P<cell>{CELL}): {RESULT.format('result')}\."),
+    "computer_shot": re.compile(rf" Computer fires at (?P<cell>{CELL}): {RESULT.format('result')}\."),
+    "win": " You win.",
+    "lose": " You lose.",
+    # F: for each side the ships sunk and still to sink, and nothing more.
+    "fleets": re.compile(rf"^Your fleet: sunk (?P<user_sunk>{COUNTS}); to sink (?P<user_afloat>{COUNTS})\. "
+                         rf"Computer's fleet: sunk (?P<computer_sunk>{COUNTS}); "
+                         rf"to sink (?P<computer_afloat>{COUNTS})\.$"),
 }
+
+FLEET = {4: 1, 3: 2, 2: 3, 1: 4}
+COLUMNS = "ABCDEFGHIJ"
+# First cells of the human's ships, all across; no two touch.
+PLAN = {4: ["A1"], 3: ["F1", "A3"], 2: ["E3", "H3", "A5"], 1: ["D5", "F5", "H5", "J5"]}
 
 # Each wait polls the bus up to this long; a busy machine needs far less.
 DEADLINE_S = float(os.environ.get("ATSPI_CLIENT_DEADLINE", "20"))
+# Every event and key printed as it comes, for finding out why a wait failed.
+TRACE = os.environ.get("ATSPI_CLIENT_TRACE") == "1"
 
 
 class CheckFailed(Exception):
@@ -40,6 +86,32 @@ def check(condition, message):
         raise CheckFailed(message)
 
 
+def to_xy(label):
+    return COLUMNS.index(label[0]), int(label[1:]) - 1
+
+
+def to_label(x, y):
+    return f"{COLUMNS[x]}{y + 1}"
+
+
+def ship_cells(first, length, across=True):
+    x, y = to_xy(first)
+    return [(x + i, y) if across else (x, y + i) for i in range(length)]
+
+
+def fits(cells, occupied):
+    """A ship fits when it lies on the board and no cell of it or around it
+    holds another ship."""
+    for x, y in cells:
+        if not (0 <= x < 10 and 0 <= y < 10):
+            return False
+        for dx in (-1, 0, 1):
+            for dy in (-1, 0, 1):
+                if (x + dx, y + dy) in occupied:
+                    return False
+    return True
+
+
 def describe(accessible):
     try:
         return f"{accessible.getRoleName()} {accessible.name!r}"
@@ -47,9 +119,23 @@ def describe(accessible):
         return f"<gone: {error}>"
 
 
-def states(accessible):
+def fresh(accessible):
+    """Reads over the bus, not from the client library's cache: Qt sends the
+    object, not the new text, with a changed name or description."""
     accessible.clear_cache()
-    return {pyatspi.stateToString(s) for s in accessible.getState().getStates()}
+    return accessible
+
+
+def states(accessible):
+    return {pyatspi.stateToString(s) for s in fresh(accessible).getState().getStates()}
+
+
+def count_text(counts):
+    """The words the game uses for ship counts by length, longest first."""
+    parts = [f"{n} {length}-cell" for length, n in sorted(counts.items(), reverse=True) if n]
+    if not parts:
+        return "none"
+    return parts[0] if len(parts) == 1 else ", ".join(parts[:-1]) + " and " + parts[-1]
 
 
 class Session:
@@ -73,13 +159,9 @@ class Session:
         self.window = None
 
     def _record(self, event):
-        source = event.source
-        try:
-            name, role = source.name, source.getRoleName()
-        except Exception:
-            name, role = None, None
-        detail = event.any_data if isinstance(event.any_data, (str, int)) else None
-        self.events.append((event.type, event.detail1, role, name, detail, source))
+        self.events.append((event.type, event.detail1, event.source))
+        if TRACE:
+            print(f"  event {event.type} {event.detail1} {describe(event.source)}", flush=True)
 
     def _find_app(self):
         for app in pyatspi.Registry.getDesktop(0):
@@ -102,12 +184,11 @@ class Session:
                 return result
             if time.monotonic() > end:
                 raise CheckFailed(f"waited {deadline_s:.0f} s for {what}")
-            time.sleep(0.02)
+            time.sleep(0.01)
 
-    def take_events(self):
+    def drop_events(self):
         self.pump()
-        taken, self.events = self.events, []
-        return taken
+        self.events = []
 
     def focus_window(self):
         """There is no window manager: the game's top-level window gets the X
@@ -128,37 +209,48 @@ class Session:
     def key(self, *names):
         check(self.x_focus() == self.window,
               f"the X input focus left the game (now window {self.x_focus()})")
+        if TRACE:
+            print(f"  key {' '.join(names)}", flush=True)
         subprocess.run(["xdotool", "key", "--delay", "20", *names], check=True)
 
-    def wait_event(self, kind, predicate, what):
-        """Waits for an event of the kind whose (detail1, role, name) satisfies
-        predicate; events before it are consumed."""
-        passed = []
+    def wait_event(self, kind, accept, what):
+        """Waits for an event of the kind whose source satisfies accept(detail1,
+        source), and takes it from the list; the others stay, since one key's
+        events need not come in the order its waits are written (a board's
+        words may change before its cell's focus event). Returns the source."""
         def probe():
             self.pump()
-            while self.events:
-                event = self.events.pop(0)
-                if event[0].startswith(kind) and predicate(*event[1:4]):
-                    return event
-                passed.append(event[:4])
+            for i, event in enumerate(self.events):
+                if not event[0].startswith(kind):
+                    continue
+                try:
+                    accepted = accept(event[1], event[2])
+                except Exception:  # an object that left the tree meanwhile
+                    accepted = False
+                if accepted:
+                    del self.events[i]
+                    return event[2]
             return None
         try:
             return self.wait_for(probe, what)
         except CheckFailed as failure:
-            recent = "\n  ".join(map(str, passed[-12:])) or "none"
-            raise CheckFailed(f"{failure}; the last events instead:\n  {recent}") from None
+            recent = "\n  ".join(str((e[0], e[1], describe(e[2]))) for e in self.events[-12:])
+            raise CheckFailed(f"{failure}; the events since the last key:\n  {recent or 'none'}") from None
 
 
-def find_all(root, role=None, name=None):
+def find_all(root, role=None, name=None, into_tables=False):
     found = []
     def walk(node):
         if node is None:
             return
         if (role is None or node.getRole() == role) and (name is None or node.name == name):
             found.append(node)
+        # A board's hundred cells are read through the table, not searched.
+        if not into_tables and node.getRole() in (pyatspi.ROLE_TABLE, pyatspi.ROLE_LIST):
+            return
         for child in node:
             walk(child)
-    walk(root)
+    walk(fresh(root))
     return found
 
 
@@ -167,6 +259,502 @@ def find_one(root, role, name):
     check(len(found) == 1, f"expected one {Atspi.role_get_name(role)} named {name!r} "
                            f"under {describe(root)}, found {len(found)}")
     return found[0]
+
+
+class Game:
+    """One game played by keys, with what the player knows of it."""
+
+    def __init__(self, session, frame):
+        self.session = session
+        self.frame = frame
+        self.cursor = {}  # board name -> (x, y) of its focused cell
+        self.focus_board = None
+        self.user_ships = []  # lists of (x, y) cells
+        self.computer_shots = set()
+        self.user_hits = set()
+        self.opponent_known = {}  # (x, y) -> word
+        self.sunk = {"user": {n: 0 for n in FLEET}, "computer": {n: 0 for n in FLEET}}
+        self.last_said = None
+        self.shots = 0
+        self.boards = {}
+
+    # -- reading the tree --------------------------------------------------
+
+    def board(self, name, role=pyatspi.ROLE_TABLE):
+        """The board of that name and role. The same widget is the dock while
+        arranging and the computer's board otherwise, so a found object is
+        kept only while it still has that role and name."""
+        known = self.boards.get((name, role))
+        if known is not None:
+            try:
+                if fresh(known).getRole() == role and known.name == name:
+                    return known
+            except Exception:
+                pass
+        found = self.session.wait_for(lambda: find_all(self.frame, role, name),
+                                      f"a {Atspi.role_get_name(role)} named {name!r}")[0]
+        self.boards[(name, role)] = found
+        return found
+
+    def absent(self, name, role):
+        return not find_all(self.frame, role, name)
+
+    def cell(self, board_name, x, y):
+        table = fresh(self.board(board_name)).queryTable()
+        cell = table.getAccessibleAt(y, x)
+        check(cell is not None, f"{board_name} has no cell at row {y}, column {x}")
+        return fresh(cell)
+
+    def cell_word(self, board_name, x, y):
+        cell = self.cell(board_name, x, y)
+        match = TEXTS["cell"].match(cell.name)
+        check(match and match["cell"] == to_label(x, y),
+              f"{board_name}'s cell at column {x}, row {y} is named {cell.name!r}")
+        return match["word"]
+
+    def dock_counts(self):
+        dock = fresh(self.board(TEXTS["dock"], pyatspi.ROLE_LIST))
+        counts = {}
+        for item in dock:
+            check(item.getRole() == pyatspi.ROLE_LIST_ITEM, f"the dock holds {describe(item)}")
+            match = TEXTS["dock_item"].match(fresh(item).name)
+            check(match, f"a dock row is named {item.name!r}")
+            counts[int(match["length"])] = int(match["left"])
+        return counts
+
+    def board_of(self, cell):
+        parent = fresh(cell).parent
+        return parent.name if parent is not None else None
+
+    def said(self):
+        """What the focused cell says now."""
+        board = self.focus_board
+        x, y = self.cursor[board]
+        cell = self.cell(board, x, y)
+        check("focused" in states(cell), f"{describe(cell)} under the cursor is not focused")
+        return cell.description
+
+    # -- keys and the events that answer them ------------------------------
+
+    def wait_focus(self, board, x=None, y=None, what=None):
+        """Waits for the focus event on a cell of the board (at x, y when
+        given) and records the cursor there."""
+        label = to_label(x, y) if x is not None else None
+        def accept(_, source):
+            if source.getRole() != pyatspi.ROLE_TABLE_CELL or self.board_of(source) != board:
+                return False
+            return label is None or fresh(source).name.startswith(label + ", ")
+        cell = self.session.wait_event("focus:", accept, what or f"the focus on {board} {label or ''}")
+        match = TEXTS["cell"].match(fresh(cell).name)
+        check(match, f"the focused cell is named {cell.name!r}")
+        check("focused" in states(cell), f"{describe(cell)} got a focus event but is not focused")
+        self.cursor[board] = to_xy(match["cell"])
+        self.focus_board = board
+        return cell
+
+    def wait_said(self, accept, what):
+        """Waits for a description change on the focused object whose new text
+        satisfies accept, and returns that text."""
+        def check_text(_, source):
+            return "focused" in states(source) and accept(fresh(source).description)
+        source = self.session.wait_event("object:property-change:accessible-description",
+                                         check_text, what)
+        self.last_said = source.description
+        return self.last_said
+
+    def move_cursor(self, board, target, on_step=None):
+        """Arrow keys, one at a time, each answered by a focus event on the next
+        cell; on_step(x, y) runs after each."""
+        tx, ty = target
+        while self.cursor[board] != target:
+            x, y = self.cursor[board]
+            if x != tx:
+                key, x = ("Right", x + 1) if tx > x else ("Left", x - 1)
+            else:
+                key, y = ("Down", y + 1) if ty > y else ("Up", y - 1)
+            self.session.drop_events()
+            self.session.key(key)
+            self.wait_focus(board, x, y, f"the focus to move to {to_label(x, y)} on {board} after {key}")
+            if on_step:
+                on_step(x, y)
+
+    # -- arranging ---------------------------------------------------------
+
+    def occupied(self, skip=None):
+        return {c for ship in self.user_ships if ship is not skip for c in ship}
+
+    def expect_hand(self, length, across, x, y, skip=None):
+        """The words for the ship in the hand with its first cell at (x, y),
+        checked against where it would lie."""
+        direction = TEXTS["across"] if across else TEXTS["down"]
+        first = to_label(x, y)
+        def accept(text):
+            match = TEXTS["hand"].search(text or "")
+            return match and match["first"] == first and match["direction"] == direction
+        text = self.wait_said(accept, f"the hand's words for a {length}-cell ship {direction} at {first}")
+        match = TEXTS["hand"].search(text)
+        cells = ship_cells(first, length, across)
+        check(int(match["length"]) == length, f"the hand holds a {length}-cell ship, it says {text!r}")
+        lx, ly = cells[-1]
+        if 0 <= lx < 10 and 0 <= ly < 10 and length > 1:
+            check(match["last"] == to_label(lx, ly), f"expected the ship to end at {to_label(lx, ly)}: {text!r}")
+        verdict = TEXTS["fits"] if fits(cells, self.occupied(skip)) else TEXTS["does_not_fit"]
+        check(match["verdict"] == verdict, f"at {first} the ship {verdict}, but the game says {text!r}")
+        return text
+
+    def drop(self, length, first, lifted=None):
+        """Enter with the ship in the hand at its planned first cell."""
+        cells = ship_cells(first, length)
+        self.session.drop_events()
+        self.session.key("Return")
+        self.wait_said(lambda t: t and t.startswith(TEXTS["placed"]), f"{TEXTS['placed']!r} at {first}")
+        if lifted is not None:
+            self.user_ships.remove(lifted)
+        self.user_ships.append(cells)
+        for x, y in cells:
+            word = self.cell_word(TEXTS["user_board"], x, y)
+            check(word == TEXTS["your_ship"], f"{to_label(x, y)} reads {word!r} after the drop")
+
+    def take_and_place(self, first, from_dock_row=None):
+        """Takes the next ship (Enter on empty water, or Enter on a dock row),
+        carries it to its first cell with the verdict checked at every step,
+        and drops it. Returns its length."""
+        board = TEXTS["user_board"]
+        before = self.dock_counts()
+        self.session.drop_events()
+        self.session.key("Return")
+        if from_dock_row is None:
+            length = max(n for n, left in before.items() if left)
+            x, y = self.cursor[board]
+        else:
+            length = from_dock_row
+            self.wait_focus(board, what="the focus to move from the dock to the board")
+            x, y = self.cursor[board]
+        self.expect_hand(length, True, x, y)
+        self.session.wait_for(lambda: self.dock_counts()[length] == before[length] - 1,
+                              f"the dock's {length}-cell row to count one less")
+        self.move_cursor(board, to_xy(first), lambda cx, cy: self.expect_hand(length, True, cx, cy))
+        self.drop(length, first)
+        return length
+
+    def arrange(self):
+        session = self.session
+        user, dock = TEXTS["user_board"], TEXTS["dock"]
+        session.drop_events()
+        session.key("F2")
+        self.board(dock, pyatspi.ROLE_LIST)
+        check(self.absent(TEXTS["computer_board"], pyatspi.ROLE_TABLE),
+              "the computer's board is still a table while arranging")
+        check(self.dock_counts() == FLEET, f"the dock at New game: {self.dock_counts()}")
+        table = fresh(self.board(user)).queryTable()
+        check((table.nRows, table.nColumns) == (10, 10),
+              f"{user} has {table.nRows} rows and {table.nColumns} columns")
+        for y in range(10):
+            for x in range(10):
+                word = self.cell_word(user, x, y)
+                check(word == TEXTS["water"], f"{to_label(x, y)} reads {word!r} on an empty board")
+        print("arranging: the dock lists the whole fleet, the human's board is water")
+
+        # Tab: the human's board first, then the dock. Qt gives the first
+        # widget in the tab order the focus when the window is activated, so
+        # the human's board may hold it already.
+        focused = [(x, y) for y in range(10) for x in range(10)
+                   if "focused" in states(self.cell(user, x, y))]
+        check(len(focused) <= 1, f"more than one focused cell on {user}: {focused}")
+        if focused:
+            self.cursor[user], self.focus_board = focused[0], user
+            print(f"the human's board holds the focus from the start, at {to_label(*focused[0])}")
+        else:
+            session.key("Tab")
+            self.wait_focus(user, what="the focus on the human's board after Tab")
+        session.drop_events()
+        session.key("Tab")
+        def dock_row(_, source):
+            return source.getRole() == pyatspi.ROLE_LIST_ITEM and self.board_of(source) == dock
+        row = session.wait_event("focus:", dock_row, "the focus on a dock row after the second Tab")
+        check("focused" in states(row), f"{describe(row)} got the focus but is not focused")
+        check(fresh(row).name == "4-cell ship: 1 to place", f"the first dock row: {row.name!r}")
+        session.drop_events()
+        session.key("Down")
+        row = session.wait_event("focus:", dock_row, "the focus on the next dock row after Down")
+        check(fresh(row).name == "3-cell ship: 2 to place", f"the dock row after Down: {row.name!r}")
+        # Enter on the dock takes that row's ship onto the human's board.
+        self.take_and_place(PLAN[3][0], from_dock_row=3)
+        print("a 3-cell ship taken from the dock and placed by keys")
+
+        # Escape sends the ship in the hand back to the dock.
+        self.move_cursor(user, to_xy("A2"))
+        counts = self.dock_counts()
+        session.drop_events()
+        session.key("Return")
+        self.expect_hand(4, True, 0, 1)
+        session.drop_events()
+        session.key("Escape")
+        self.wait_said(lambda t: t == TEXTS["back_to_dock"], f"{TEXTS['back_to_dock']!r} after Escape")
+        session.wait_for(lambda: self.dock_counts() == counts, f"the dock back at {counts}")
+
+        # The 4-cell ship, turned down and back with Space on the way.
+        session.drop_events()
+        session.key("Return")
+        self.expect_hand(4, True, 0, 1)
+        session.drop_events()
+        session.key("space")
+        self.expect_hand(4, False, 0, 1)
+        session.drop_events()
+        session.key("space")
+        self.expect_hand(4, True, 0, 1)
+        self.move_cursor(user, to_xy("A1"), lambda cx, cy: self.expect_hand(4, True, cx, cy))
+        self.drop(4, "A1")
+
+        # Enter on a placed ship lifts it by that cell; it goes back where it was.
+        four = next(s for s in self.user_ships if len(s) == 4)
+        self.move_cursor(user, to_xy("C1"))
+        session.drop_events()
+        session.key("Return")
+        self.expect_hand(4, True, 2, 0, skip=four)
+        self.move_cursor(user, to_xy("A1"), lambda cx, cy: self.expect_hand(4, True, cx, cy, skip=four))
+        self.drop(4, "A1", lifted=four)
+        print("Escape, Space and lifting a placed ship spoke as expected")
+
+        # A refused drop: the 3-cell ship next to the 4-cell one.
+        self.move_cursor(user, to_xy("A4"))
+        session.drop_events()
+        session.key("Return")
+        self.expect_hand(3, True, 0, 3)
+        self.move_cursor(user, to_xy("A3"), lambda cx, cy: self.expect_hand(3, True, cx, cy))
+        self.move_cursor(user, to_xy("A2"), lambda cx, cy: self.expect_hand(3, True, cx, cy))
+        counts = self.dock_counts()
+        session.drop_events()
+        session.key("Return")
+        self.wait_said(lambda t: t and t.startswith(TEXTS["refused"]), "the refused drop's words")
+        session.wait_for(lambda: self.dock_counts()[3] == counts[3] + 1,
+                         "the refused 3-cell ship back in the dock")
+        self.move_cursor(user, to_xy("A3"))
+        self.take_and_place("A3")
+
+        # The rest, each by Enter on empty water at its first cell.
+        for length in (2, 1):
+            for first in PLAN[length]:
+                self.move_cursor(user, to_xy(first))
+                taken = self.take_and_place(first)
+                check(taken == length, f"Enter on empty water took a {taken}-cell ship, "
+                                       f"expected the longest left, {length}")
+        check(self.dock_counts() == {n: 0 for n in FLEET}, f"the dock after ten ships: {self.dock_counts()}")
+        button = find_one(self.frame, pyatspi.ROLE_PUSH_BUTTON, TEXTS["ready_button"])
+        check("showing" in states(button), f"{describe(button)} is not showing with the fleet placed")
+        print("ten ships placed by keys; READY shows")
+
+    # -- the battle ----------------------------------------------------------
+
+    def check_no_trace(self, when):
+        """Every cell of the computer's board that has not been shot reads the
+        same, whether a ship hides there or not."""
+        board = fresh(self.board(TEXTS["computer_board"]))
+        table = board.queryTable()
+        check((table.nRows, table.nColumns) == (10, 10),
+              f"the computer's board has {table.nRows} rows and {table.nColumns} columns")
+        check(table.caption is None or not table.caption.name, f"the computer's board has a caption")
+        check(table.summary is None or not table.summary.name, f"the computer's board has a summary")
+        check(board.childCount == 100, f"the computer's board has {board.childCount} children")
+        looks = {}
+        cursor = self.cursor.get(TEXTS["computer_board"]) if self.focus_board == TEXTS["computer_board"] else None
+        for y in range(10):
+            for x in range(10):
+                cell = self.cell(TEXTS["computer_board"], x, y)
+                word = self.cell_word(TEXTS["computer_board"], x, y)
+                known = self.opponent_known.get((x, y))
+                if known is not None:
+                    check(word == known, f"{to_label(x, y)} reads {word!r}, it was {known!r}")
+                    continue
+                check(word in (TEXTS["unknown"], TEXTS["miss"]),
+                      f"the unshot {to_label(x, y)} reads {word!r} {when}")
+                if word != TEXTS["unknown"]:
+                    continue  # water beside a sunk ship, known empty
+                cell_states = states(cell) - {"focused"}
+                look = (cell.getRole(), cell.childCount, tuple(sorted(cell_states)),
+                        tuple(sorted((cell.get_attributes() or {}).items())),
+                        cell.description if (x, y) != cursor else "",
+                        cell.getIndexInParent() == y * 10 + x)
+                looks.setdefault(look, []).append(to_label(x, y))
+        check(len(looks) <= 1, f"unshot cells differ {when}: " +
+              "; ".join(f"{cells[:5]}... {look}" for look, cells in looks.items()))
+        for x in range(10):
+            check(table.getColumnDescription(x) in ("", COLUMNS[x]),
+                  f"column {x} is described as {table.getColumnDescription(x)!r}")
+
+    def start_battle(self):
+        session = self.session
+        session.drop_events()
+        session.key("F3")
+        self.board(TEXTS["computer_board"])
+        check(self.absent(TEXTS["dock"], pyatspi.ROLE_LIST), "the dock is still there in the battle")
+        # Laying the computer's ships must not show as a change on any of its cells.
+        session.pump()
+        for kind, _, source in session.events:
+            try:
+                board = self.board_of(source) if source.getRole() == pyatspi.ROLE_TABLE_CELL else None
+            except Exception:
+                board = None
+            check(board != TEXTS["computer_board"],
+                  f"READY sent {kind} for the computer's {describe(source)}")
+        user_cells = self.occupied()
+        for y in range(10):
+            for x in range(10):
+                word = self.cell_word(TEXTS["user_board"], x, y)
+                expected = TEXTS["your_ship"] if (x, y) in user_cells else TEXTS["water"]
+                check(word == expected, f"{to_label(x, y)} on the human's board reads {word!r}")
+        self.check_no_trace("as the battle starts")
+        print("battle: both boards are 10 x 10 tables; no unshot cell of the computer's board differs")
+        session.drop_events()
+        session.key("Tab")
+        self.wait_focus(TEXTS["computer_board"], what="the focus on the computer's board after Tab")
+
+    def check_fleets(self):
+        self.session.drop_events()
+        self.session.key("f")
+        text = self.wait_said(lambda t: bool(TEXTS["fleets"].match(t or "")), "the fleets' words after F")
+        check(not re.search(CELL, text), f"the fleets' words name a cell: {text!r}")
+        match = TEXTS["fleets"].match(text)
+        for side in ("user", "computer"):
+            sunk = self.sunk[side]
+            afloat = {n: FLEET[n] - sunk[n] for n in FLEET}
+            check(match[f"{side}_sunk"] == count_text(sunk) and match[f"{side}_afloat"] == count_text(afloat),
+                  f"F says {text!r}; expected {side}'s ships sunk {count_text(sunk)}, "
+                  f"to sink {count_text(afloat)}")
+        # R says the same again, with an event a screen reader can hear.
+        self.session.drop_events()
+        self.session.key("r")
+        again = self.wait_said(lambda t: t == text, "the same words again after R")
+        check(again == text, f"R said {again!r}")
+
+    def user_ship_of(self, cell):
+        return next(s for s in self.user_ships if cell in s)
+
+    def check_computer_shot(self, label, result, sunk_length):
+        cell = to_xy(label)
+        check(cell not in self.computer_shots, f"the computer fired at {label} twice")
+        self.computer_shots.add(cell)
+        ours = cell in self.occupied()
+        check((result != "miss") == ours,
+              f"the computer's shot at {label} is said to be a {result}, but "
+              f"{'a ship' if ours else 'water'} lies there")
+        if not ours:
+            return
+        self.user_hits.add(cell)
+        ship = self.user_ship_of(cell)
+        afloat = any(c not in self.user_hits for c in ship)
+        check(bool(sunk_length) != afloat, f"the shot at {label} is said {result!r} but the ship is "
+                                           f"{'afloat' if afloat else 'sunk'}")
+        if sunk_length:
+            check(int(sunk_length) == len(ship), f"a {sunk_length}-cell ship sunk at {label}, it has {len(ship)} cells")
+            self.sunk["user"][len(ship)] += 1
+
+    def check_user_board(self, shot_cells):
+        """The human's board after the computer's turn: each cell it shot, and
+        every cell of a ship it sank, reads what the model says."""
+        cells = set(shot_cells)
+        for ship in self.user_ships:
+            if all(c in self.user_hits for c in ship) and cells & set(ship):
+                cells |= set(ship)
+        for cell in sorted(cells):
+            if cell not in self.occupied():
+                expected = TEXTS["miss"]
+            elif all(c in self.user_hits for c in self.user_ship_of(cell)):
+                expected = TEXTS["sunk"]
+            else:
+                expected = TEXTS["hit"]
+            word = self.cell_word(TEXTS["user_board"], *cell)
+            check(word == expected, f"{to_label(*cell)} on the human's board reads {word!r}, "
+                                    f"expected {expected!r}")
+
+    def sunk_run(self, x, y):
+        """The cells of the computer's board that read sunk in one line with (x, y)."""
+        run = {(x, y)}
+        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            cx, cy = x + dx, y + dy
+            while 0 <= cx < 10 and 0 <= cy < 10 and self.cell_word(TEXTS["computer_board"], cx, cy) == TEXTS["sunk"]:
+                run.add((cx, cy))
+                cx, cy = cx + dx, cy + dy
+        return run
+
+    def shoot(self, x, y):
+        """Enter on the cursor's cell: the words must name this shot, then the
+        computer's turn, then the end if it came; returns the end or None."""
+        board = TEXTS["computer_board"]
+        label = to_label(x, y)
+        self.session.drop_events()
+        self.session.key("Return")
+        prefix = f"You fire at {label}: "
+        text = self.wait_said(lambda t: (t or "").startswith(prefix), f"{prefix!r}... after Enter")
+        self.shots += 1
+        match = TEXTS["your_shot"].match(text)
+        check(match, f"the shot's words: {text!r}")
+        rest = text[match.end():]
+        end = None
+        for ending in (TEXTS["win"], TEXTS["lose"]):
+            if rest.endswith(ending):
+                end, rest = ending.strip(), rest[: -len(ending)]
+        computer = list(TEXTS["computer_shot"].finditer(rest))
+        check("".join(m.group(0) for m in computer) == rest,
+              f"words after the shot that are not the computer's shots: {rest!r} in {text!r}")
+
+        word = self.cell_word(board, x, y)
+        result = match["result"]
+        if result == "miss":
+            check(word == TEXTS["miss"], f"{label} reads {word!r} after a miss")
+        elif match["result_sunk"]:
+            run = self.sunk_run(x, y)
+            check(word == TEXTS["sunk"] and len(run) == int(match["result_sunk"]),
+                  f"{label} reads {word!r} after sinking a {match['result_sunk']}-cell ship, "
+                  f"{len(run)} cells in line read sunk")
+            self.sunk["computer"][len(run)] += 1
+            for c in run:
+                self.opponent_known[c] = TEXTS["sunk"]
+        else:
+            check(word == TEXTS["hit"], f"{label} reads {word!r} after a hit")
+        self.opponent_known[(x, y)] = word
+
+        if result == "miss" and end is None:
+            check(computer and computer[-1]["result"] == "miss",
+                  f"after a miss the computer plays until it misses: {text!r}")
+        if result != "miss":
+            check(not computer, f"after a hit the computer does not play: {text!r}")
+        for shot in computer:
+            self.check_computer_shot(shot["cell"], shot["result"], shot["result_sunk"])
+        self.check_user_board([to_xy(shot["cell"]) for shot in computer])
+
+        computer_sunk = sum(self.sunk["computer"].values())
+        user_left = len(self.occupied() - self.user_hits)
+        check((end == "You win.") == (computer_sunk == 10),
+              f"{computer_sunk} computer ships sunk, the words end {text[-20:]!r}")
+        check((end == "You lose.") == (user_left == 0),
+              f"{user_left} cells of the human's ships afloat, the words end {text[-20:]!r}")
+        return end, text
+
+    def battle(self):
+        board = TEXTS["computer_board"]
+        # Row by row, the second of each pair of rows right to left, so that
+        # each step is one arrow key.
+        order = [(x if y % 2 == 0 else 9 - x, y) for y in range(10) for x in range(10)]
+        first = True
+        for x, y in order:
+            self.move_cursor(board, (x, y))
+            word = self.cell_word(board, x, y)
+            if word != TEXTS["unknown"]:
+                check(word in (TEXTS["miss"], TEXTS["sunk"]), f"{to_label(x, y)} reads {word!r}")
+                continue
+            end, text = self.shoot(x, y)
+            if first:
+                print(f"the first shot said: {text!r}")
+                self.check_fleets()
+                first = False
+            if end:
+                check(self.said() == text, f"the focused cell says {self.said()!r} at the end")
+                print(f"after {self.shots} shots: {text!r}")
+                return end
+            if self.shots % 25 == 0:
+                self.check_no_trace(f"after {self.shots} shots")
+        raise CheckFailed("every cell was shot and the game did not end")
 
 
 def check_idle_window(session):
@@ -183,8 +771,7 @@ def check_idle_window(session):
           f"{describe(button)} is not shown and enabled: {sorted(states(button))}")
     menu_bars = find_all(frame, pyatspi.ROLE_MENU_BAR)
     check(len(menu_bars) == 1, f"expected one menu bar, found {len(menu_bars)}")
-    menu_bar = menu_bars[0]
-    titles = {item.name: item for item in menu_bar}
+    titles = {item.name: item for item in menu_bars[0]}
     for title in TEXTS["shown_menus"]:
         check(title in titles, f"no menu {title!r} in the menu bar: {sorted(titles)}")
         check("showing" in states(titles[title]), f"the menu {title!r} is not showing")
@@ -192,42 +779,53 @@ def check_idle_window(session):
         check(title in titles, f"no menu {title!r} in the menu bar: {sorted(titles)}")
         shown = {"showing", "visible"} & states(titles[title])
         check(not shown, f"the hidden menu {title!r} says {sorted(shown)}")
-    return frame, menu_bar, button
+    # Before a game both boards are tables.
+    for name in (TEXTS["user_board"], TEXTS["computer_board"]):
+        find_one(frame, pyatspi.ROLE_TABLE, name)
+    return frame, button
 
 
-def check_menu_by_keys(session, button):
+def new_game_by_menu(session, game):
     """Alt, Down, Enter: the menu bar and the Game menu take the focus with
-    focus events, and New game starts arranging (the button leaves)."""
-    session.take_events()
+    focus events, and New game starts arranging with the whole fleet."""
+    session.drop_events()
     session.key("alt")
-    session.wait_event("focus:", lambda _, role, name: role == "menu item" and name == "Game",
+    session.wait_event("focus:", lambda _, s: s.getRole() == pyatspi.ROLE_MENU_ITEM and s.name == "Game",
                        "a focus event on the menu 'Game' after Alt")
     session.key("Down")
     item = TEXTS["new_game_item"]
-    session.wait_event("focus:", lambda _, role, name: role == "menu item" and name == item,
+    session.wait_event("focus:", lambda _, s: s.getRole() == pyatspi.ROLE_MENU_ITEM and s.name == item,
                        f"a focus event on the menu item {item!r} after Down")
     session.key("Return")
-    session.wait_event("object:state-changed:showing",
-                       lambda shown, role, _: role == "push button" and shown == 0,
-                       "the game button to hide once arranging starts")
-    check("showing" not in states(button), f"{describe(button)} still shows while arranging")
+    session.wait_for(lambda: find_all(game.frame, pyatspi.ROLE_LIST, TEXTS["dock"]),
+                     "the dock after New game from the menu")
+    check(game.dock_counts() == FLEET, f"the dock after New game: {game.dock_counts()}")
+    for y in range(10):
+        for x in range(10):
+            word = game.cell_word(TEXTS["user_board"], x, y)
+            check(word == TEXTS["water"], f"{to_label(x, y)} reads {word!r} after New game")
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--pid", type=int, required=True)
     args = parser.parse_args()
+    started = time.monotonic()
     try:
         session = Session(args.pid)
-        frame, _, button = check_idle_window(session)
-        print(f"found {describe(frame)}, {describe(button)} and the menu bar")
+        frame, button = check_idle_window(session)
+        print(f"idle: {describe(frame)}, {describe(button)}, the menu bar and both boards as tables")
         session.focus_window()
-        check_menu_by_keys(session, button)
-        print("Alt, Down, Enter reached the menu and started arranging")
+        game = Game(session, frame)
+        game.arrange()
+        game.start_battle()
+        end = game.battle()
+        new_game_by_menu(session, game)
+        print(f"{end} New game from the menu by keys starts arranging again")
     except CheckFailed as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
         return 1
-    print("all checks passed")
+    print(f"all checks passed in {time.monotonic() - started:.1f} s")
     return 0
 
 
