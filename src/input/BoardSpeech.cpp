@@ -130,6 +130,14 @@ int SunkShipLength(const TGrid& grid, TCell cell) {
 QString ShotReport(const TGrid& userBefore, const TGrid& opponentBefore, const TGameState& after,
                    TCell target, TShotOutcome outcome) {
   if (outcome == TShotOutcome::Ignored) return {};
+  // A cell already shot (or known empty beside a sunk ship) takes no shot and
+  // starts no computer turn: saying "You fire at" there would tell of a shot
+  // that never happened.
+  const TCellCode was = opponentBefore.At(target.x, target.y);
+  if (was != ccWater && was != ccHiddenShip) {
+    return QStringLiteral("%1 is already known: %2.")
+        .arg(CellLabel(target), CellWord(was, TBoardSide::Opponent));
+  }
   QString report = QStringLiteral("You fire at %1: %2.")
                        .arg(CellLabel(target), ShotResult(opponentBefore, after.FOpponentGrid, target));
 

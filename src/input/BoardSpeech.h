@@ -29,7 +29,7 @@ QString HandText(const TGameState& state, TCell target);
 // What the click on `target` did: the human's shot, each shot of the
 // computer's turn that followed, and the end of the game. `userBefore` and
 // `opponentBefore` are the grids as they were before the click. Empty when
-// nothing happened.
+// nothing happened; on a cell already known, says so and names no shot.
 QString ShotReport(const TGrid& userBefore, const TGrid& opponentBefore, const TGameState& after,
                    TCell target, TShotOutcome outcome);
 
