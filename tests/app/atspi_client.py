@@ -138,6 +138,45 @@ def count_text(counts):
     return parts[0] if len(parts) == 1 else ", ".join(parts[:-1]) + " and " + parts[-1]
 
 
+class OrcaLog:
+    """What the screen reader would speak, read from its debug output as it
+    is written: one "SPEECH OUTPUT: '...'" line per phrase."""
+
+    PHRASE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?\{")
+
+    def __init__(self, path, session):
+        self.path = path
+        self.session = session
+        self.offset = 0
+        self.partial = ""
+        self.phrases = []
+
+    def read(self):
+        with open(self.path, encoding="utf-8", errors="replace") as log:
+            log.seek(self.offset)
+            chunk = log.read()
+            self.offset = log.tell()
+        lines = (self.partial + chunk).split("\n")
+        self.partial = lines.pop()
+        for line in lines:
+            match = self.PHRASE.search(line)
+            if match:
+                self.phrases.append(match[1])
+        return self.phrases
+
+    def mark(self):
+        return len(self.read())
+
+    def wait_spoken(self, since, accept, what):
+        """Waits until a phrase spoken after the mark satisfies accept."""
+        try:
+            return self.session.wait_for(
+                lambda: next((p for p in self.read()[since:] if accept(p)), None), what)
+        except CheckFailed as failure:
+            spoken = self.phrases[since:][-15:]
+            raise CheckFailed(f"{failure}; the screen reader spoke instead: {spoken}") from None
+
+
 class Session:
     """The bus, the game's application object, the events it sent and the
     keys sent to it."""
@@ -264,9 +303,10 @@ def find_one(root, role, name):
 class Game:
     """One game played by keys, with what the player knows of it."""
 
-    def __init__(self, session, frame):
+    def __init__(self, session, frame, orca=None):
         self.session = session
         self.frame = frame
+        self.orca = orca
         self.cursor = {}  # board name -> (x, y) of its focused cell
         self.focus_board = None
         self.user_ships = []  # lists of (x, y) cells
@@ -606,8 +646,14 @@ class Game:
         self.check_no_trace("as the battle starts")
         print("battle: both boards are 10 x 10 tables; no unshot cell of the computer's board differs")
         session.drop_events()
+        mark = self.orca.mark() if self.orca else 0
         session.key("Tab")
-        self.wait_focus(TEXTS["computer_board"], what="the focus on the computer's board after Tab")
+        cell = self.wait_focus(TEXTS["computer_board"], what="the focus on the computer's board after Tab")
+        if self.orca:
+            name = cell.name
+            spoken = self.orca.wait_spoken(mark, lambda p: name in p,
+                                           f"the screen reader to speak the focused cell {name!r}")
+            print(f"the screen reader spoke: {spoken!r}")
 
     def check_fleets(self):
         self.session.drop_events()
@@ -626,6 +672,20 @@ class Game:
         self.session.key("r")
         again = self.wait_said(lambda t: t == text, "the same words again after R")
         check(again == text, f"R said {again!r}")
+        return text
+
+    def check_shot_again(self, x, y, last_said):
+        """Enter on a cell already shot fires nothing, so it must not be told
+        as a shot. R right after it is the fence: it repeats whatever Enter
+        said, or the words before Enter when Enter said nothing."""
+        label = to_label(x, y)
+        self.session.drop_events()
+        self.session.key("Return", "r")
+        text = self.wait_said(lambda t: bool(t), f"words after Enter and R on the shot {label}")
+        if text != last_said:
+            check(not text.startswith("You fire at") and label in text,
+                  f"Enter on {label}, already shot, says {text!r}")
+            self.wait_said(lambda t: t == text, "R to repeat what Enter said")
 
     def user_ship_of(self, cell):
         return next(s for s in self.user_ships if cell in s)
@@ -743,10 +803,18 @@ class Game:
             if word != TEXTS["unknown"]:
                 check(word in (TEXTS["miss"], TEXTS["sunk"]), f"{to_label(x, y)} reads {word!r}")
                 continue
+            mark = self.orca.mark() if self.orca else 0
             end, text = self.shoot(x, y)
             if first:
                 print(f"the first shot said: {text!r}")
-                self.check_fleets()
+                if self.orca:
+                    prefix = f"You fire at {to_label(x, y)}"
+                    spoken = self.orca.wait_spoken(mark, lambda p: prefix in p,
+                                                   f"the screen reader to speak {prefix!r}")
+                    print(f"the screen reader spoke: {spoken!r}")
+                fleets = self.check_fleets()
+                if not end:
+                    self.check_shot_again(x, y, fleets)
                 first = False
             if end:
                 check(self.said() == text, f"the focused cell says {self.said()!r} at the end")
@@ -809,6 +877,7 @@ def new_game_by_menu(session, game):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--pid", type=int, required=True)
+    parser.add_argument("--orca-log", help="the screen reader's debug output, to check its words")
     args = parser.parse_args()
     started = time.monotonic()
     try:
@@ -816,7 +885,7 @@ def main():
         frame, button = check_idle_window(session)
         print(f"idle: {describe(frame)}, {describe(button)}, the menu bar and both boards as tables")
         session.focus_window()
-        game = Game(session, frame)
+        game = Game(session, frame, OrcaLog(args.orca_log, session) if args.orca_log else None)
         game.arrange()
         game.start_battle()
         end = game.battle()
