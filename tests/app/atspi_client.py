@@ -412,9 +412,11 @@ class Game:
                 key, x = ("Right", x + 1) if tx > x else ("Left", x - 1)
             else:
                 key, y = ("Down", y + 1) if ty > y else ("Up", y - 1)
+            left = self.cell(board, *self.cursor[board])
             self.session.drop_events()
             self.session.key(key)
             self.wait_focus(board, x, y, f"the focus to move to {to_label(x, y)} on {board} after {key}")
+            check("focused" not in states(left), f"{describe(left)} keeps the focus after {key}")
             if on_step:
                 on_step(x, y)
 
@@ -645,6 +647,13 @@ class Game:
                 check(word == expected, f"{to_label(x, y)} on the human's board reads {word!r}")
         self.check_no_trace("as the battle starts")
         print("battle: both boards are 10 x 10 tables; no unshot cell of the computer's board differs")
+        # Tab goes on from the human's board to the computer's, Shift+Tab back.
+        session.drop_events()
+        session.key("Tab")
+        self.wait_focus(TEXTS["computer_board"], what="the focus on the computer's board after Tab")
+        session.drop_events()
+        session.key("shift+Tab")
+        self.wait_focus(TEXTS["user_board"], what="the focus back on the human's board after Shift+Tab")
         session.drop_events()
         mark = self.orca.mark() if self.orca else 0
         session.key("Tab")
