@@ -174,7 +174,26 @@ class OrcaLog:
                 lambda: next((p for p in self.read()[since:] if accept(p)), None), what)
         except CheckFailed as failure:
             spoken = self.phrases[since:][-15:]
-            raise CheckFailed(f"{failure}; the screen reader spoke instead: {spoken}") from None
+            raise CheckFailed(f"{failure}; the screen reader spoke instead: {spoken}"
+                              f"{self.errors()}") from None
+
+    def errors(self):
+        """What the screen reader could not speak, from its own complaints:
+        why it stayed silent."""
+        with open(self.path, encoding="utf-8", errors="replace") as log:
+            lines = log.read().split("\n")
+        failed = {}
+        for i, line in enumerate(lines):
+            match = re.search(r"ERROR: Could not process (\S+)", line)
+            if match:
+                cause = next((l for l in lines[i + 1:i + 30] if re.match(r"^\w+(Error|Exception)", l)), "?")
+                key = f"failed on {match[1]} ({cause})"
+            elif "SPEECH: bad content sent to speak()" in line:
+                key = "was handed an object instead of words to speak (an event's any_data)"
+            else:
+                continue
+            failed[key] = failed.get(key, 0) + 1
+        return "".join(f"\n  the screen reader {what}: {n} times" for what, n in failed.items())
 
 
 class Session:
