@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/GridHelpers.h"
 #include "game/Arranging.h"
 #include "game/BoardRules.h"
 #include "game/MatchFlow.h"
 
 namespace {
+
+// On an otherwise empty board a ship fits wherever it stays on the board.
+bool DropShipFitsAfterShift(int length, int o, TCell first) {
+  return first.x + (1 - o) * (length - 1) <= 9 && first.y + o * (length - 1) <= 9;
+}
 
 class ArrangingTest : public ::testing::Test {
  protected:
@@ -75,6 +82,41 @@ TEST_F(ArrangingTest, LiftedByTheMiddleCellAndDroppedThere) {
   EXPECT_EQ(state.FUserGrid.At(2, 2), ccUserWater);
   EXPECT_EQ(LiftShip(state, TCell{2, 2}), TLiftResult::Ignored) << "water";
   EXPECT_EQ(LiftShip(state, TCell{2, 10}), TLiftResult::Ignored) << "off the board";
+}
+
+// Every ship shape by every one of its cells: along x and along y, each
+// length, at the board's edges. The hand keeps the length and direction, its
+// first cell is the cell it was taken by, and a drop with that cell on the
+// ship's old first cell gives back the very same grid.
+TEST_F(ArrangingTest, LiftedByAnyCellTheShipKeepsItsShapeAndComesBackWhole) {
+  struct Spot { int x, y; };
+  const Spot spots[] = {{0, 0}, {6, 9}, {9, 6}, {3, 4}};
+  for (int length = 1; length <= 4; ++length) {
+    for (int o = 0; o <= 1; ++o) {
+      for (const Spot& at : spots) {
+        const int x = o == 0 ? std::min(at.x, 10 - length) : at.x;
+        const int y = o == 1 ? std::min(at.y, 10 - length) : at.y;
+        for (int i = 0; i < length; ++i) {
+          SCOPED_TRACE(testing::Message() << "length " << length << " o " << o << " at (" << x
+                                          << ", " << y << ") by cell " << i);
+          SetUp();
+          // A lone ship of length 1 keeps the orientation the hand had.
+          ASSERT_EQ(Place(length, x, y, o == 1 && length > 1), TDropResult::Placed);
+          const TGrid placed = state.FUserGrid;
+          const TCell by{x + (1 - o) * i, y + o * i};
+          ASSERT_EQ(LiftShip(state, by), TLiftResult::Lifted);
+          EXPECT_EQ(state.FShipSize, length);
+          if (length > 1) {
+            EXPECT_EQ(state.FDragOrientation, o);
+          }
+          EXPECT_EQ(state.FUserGrid.Count(ccShip), 0);
+          EXPECT_EQ(ShipFits(state, by), i == 0 || DropShipFitsAfterShift(length, o, by));
+          EXPECT_EQ(DropShip(state, TCell{x, y}), TDropResult::Placed);
+          EXPECT_EQ(state.FUserGrid, placed);
+        }
+      }
+    }
+  }
 }
 
 TEST_F(ArrangingTest, TurningAndTheButtonAfterTheTenthShip) {

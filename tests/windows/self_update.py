@@ -107,7 +107,11 @@ def publish(www, ssl, program):
 
 def build_test_exe(kit, port, public_key, ca, out):
     build = os.path.join(REPO, "build", "windows-selfupdate")
-    env = dict(os.environ, CMAKE_CXX_COMPILER_LAUNCHER="ccache")
+    # A compiler cache speeds the second build up, but only when it is there:
+    # nothing makes a fresh machine install one.
+    env = dict(os.environ)
+    if shutil.which("ccache"):
+        env.setdefault("CMAKE_CXX_COMPILER_LAUNCHER", "ccache")
     run("cmake", "--preset", "windows-cross", "-B", build, "-DQUORVANTIS_WINDOWS_KIT=" + kit,
         "-DQUORVANTIS_BUILD_BENCH=OFF", "-DUpdateHost=127.0.0.1:%d" % port,
         "-DUpdatePublicKey=" + public_key, "-DUpdateTestCaFile=" + ca, cwd=REPO, env=env)

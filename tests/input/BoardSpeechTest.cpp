@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "game/Arranging.h"
+#include "game/BoardRules.h"
+#include "game/MatchFlow.h"
+#include "input/BoardSpeech.h"
+
+namespace {
+
+TEST(BoardSpeech, CellsAreNamedByWhatThePlayerCanSee) {
+  struct Case {
+    TCellCode code;
+    TBoardSide side;
+    const char* word;
+  };
+  const Case cases[] = {
+      {ccUserWater, TBoardSide::User, "water"},   {ccWater, TBoardSide::User, "water"},
+      {ccShip, TBoardSide::User, "your ship"},    {ccHit, TBoardSide::User, "hit"},
+      {ccSunk, TBoardSide::User, "sunk"},         {ccMiss, TBoardSide::User, "miss"},
+      {ccHalo, TBoardSide::User, "miss"},         {ccWater, TBoardSide::Opponent, "unknown"},
+      {ccHiddenShip, TBoardSide::Opponent, "unknown"}, {ccHit, TBoardSide::Opponent, "hit"},
+      {ccSunk, TBoardSide::Opponent, "sunk"},     {ccMiss, TBoardSide::Opponent, "miss"},
+      {ccHalo, TBoardSide::Opponent, "miss"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CellWord(c.code, c.side).toStdString(), c.word) << c.code;
+  }
+  TGrid grid;
+  grid.Fill(ccWater);
+  grid.At(2, 4) = ccHiddenShip;
+  EXPECT_EQ(CellName(grid, TBoardSide::Opponent, {2, 4}).toStdString(), "C5, unknown");
+  EXPECT_EQ(CellName(grid, TBoardSide::Opponent, {2, 4}),
+            CellName(grid, TBoardSide::Opponent, {2, 5}).replace("C6", "C5"))
+      << "a hidden ship reads exactly as water";
+  EXPECT_EQ(CellLabel({0, 0}).toStdString(), "A1");
+  EXPECT_EQ(CellLabel({9, 9}).toStdString(), "J10");
+  EXPECT_EQ(DockItemName(3, 2).toStdString(), "3-cell ship: 2 to place");
+}
+
+TEST(BoardSpeech, TheShipInTheHandSaysWhereItWouldLieAndWhetherItFits) {
+  TGameState state;
+  FormCreate(state);
+  NewGame(state);
+  ASSERT_EQ(PickFromDock(state, 1), TPickResult::Taken);
+  ASSERT_EQ(DropShip(state, TCell{5, 1}), TDropResult::Placed);
+  ASSERT_EQ(PickFromDock(state, 3), TPickResult::Taken);
+  EXPECT_EQ(HandText(state, {1, 1}).toStdString(), "3-cell ship across at B2 to D2: fits.");
+  EXPECT_EQ(HandText(state, {2, 1}).toStdString(), "3-cell ship across at C2 to E2: does not fit.")
+      << "E2 touches the ship on F2";
+  EXPECT_EQ(HandText(state, {8, 5}).toStdString(),
+            "3-cell ship across at I6, past the edge: does not fit.");
+  ASSERT_EQ(TurnShip(state, ' '), TTurnResult::Turned);
+  EXPECT_EQ(HandText(state, {9, 7}).toStdString(), "3-cell ship down at J8 to J10: fits.");
+  // The words agree with the drop they describe.
+  EXPECT_EQ(DropShip(state, TCell{9, 7}), TDropResult::Placed);
+}
+
+// Before and after one click: the human misses on C3, then the computer sinks
+// the two-cell ship on A1-B1, hits F6 and misses on J10.
+TEST(BoardSpeech, AShotReportsTheShotEveryComputerShotAndTheEnd) {
+  TGameState state;
+  state.FUserGrid.Fill(ccUserWater);
+  state.FOpponentGrid.Fill(ccWater);
+  StampShip(state.FUserGrid, 0, 0, 2, 0, ccShip);
+  StampShip(state.FUserGrid, 5, 5, 3, 1, ccShip);
+  state.FOpponentGrid.At(3, 3) = ccHiddenShip;
+  const TGrid userBefore = state.FUserGrid;
+  const TGrid opponentBefore = state.FOpponentGrid;
+
+  state.FOpponentGrid.At(2, 2) = ccMiss;
+  state.FUserGrid.At(0, 0) = ccSunk;
+  state.FUserGrid.At(1, 0) = ccSunk;
+  for (const TCell halo : {TCell{0, 1}, TCell{1, 1}, TCell{2, 0}, TCell{2, 1}}) {
+    state.FUserGrid.At(halo.x, halo.y) = ccHalo;
+  }
+  state.FUserGrid.At(5, 5) = ccHit;
+  state.FUserGrid.At(9, 9) = ccMiss;
+  EXPECT_EQ(ShotReport(userBefore, opponentBefore, state, {2, 2}, TShotOutcome::BattleGoesOn)
+                .toStdString(),
+            "You fire at C3: miss. Computer fires at A1: hit. Computer fires at B1: hit, 2-cell "
+            "ship sunk. Computer fires at F6: hit. Computer fires at J10: miss.");
+
+  // A sinking shot of the human that ends the game; nothing of the computer.
+  TGameState won = state;
+  const TGrid beforeWin = won.FOpponentGrid;
+  won.FOpponentGrid.At(3, 3) = ccSunk;
+  EXPECT_EQ(ShotReport(won.FUserGrid, beforeWin, won, {3, 3}, TShotOutcome::HumanWon).toStdString(),
+            "You fire at D4: hit, 1-cell ship sunk. You win.");
+  EXPECT_EQ(ShotReport(won.FUserGrid, won.FOpponentGrid, won, {3, 3}, TShotOutcome::Ignored), "");
+  EXPECT_EQ(ShotReport(won.FUserGrid, won.FOpponentGrid, won, {2, 2}, TShotOutcome::HumanLost)
+                .toStdString(),
+            "You fire at C3: miss. You lose.");
+}
+
+TEST(BoardSpeech, FleetsAreToldAsTheBoardsShowThem) {
+  TGameState state;
+  FormCreate(state);
+  EXPECT_EQ(FleetsReport(state).toStdString(), "No game yet. F2 starts a new game.");
+
+  NewGame(state);
+  ASSERT_EQ(PickFromDock(state, 4), TPickResult::Taken);
+  ASSERT_EQ(DropShip(state, TCell{0, 0}), TDropResult::Placed);
+  ASSERT_EQ(PickFromDock(state, 3), TPickResult::Taken);
+  EXPECT_EQ(FleetsReport(state).toStdString(),
+            "Your fleet: placed 1 4-cell; to place 1 3-cell, 3 2-cell and 4 1-cell. In the hand: "
+            "a 3-cell ship.");
+
+  TGameState battle;
+  battle.FBattle = true;
+  battle.FUserGrid.Fill(ccUserWater);
+  battle.FOpponentGrid.Fill(ccWater);
+  StampShip(battle.FUserGrid, 0, 0, 2, 1, ccSunk);
+  StampShip(battle.FUserGrid, 4, 4, 4, 0, ccShip);
+  StampShip(battle.FOpponentGrid, 6, 6, 3, 1, ccSunk);
+  StampShip(battle.FOpponentGrid, 0, 9, 1, 0, ccSunk);
+  StampShip(battle.FOpponentGrid, 3, 0, 4, 0, ccHiddenShip);
+  EXPECT_EQ(FleetsReport(battle).toStdString(),
+            "Your fleet: sunk 1 2-cell; to sink 1 4-cell, 2 3-cell, 2 2-cell and 4 1-cell. "
+            "Computer's fleet: sunk 1 3-cell and 1 1-cell; to sink 1 4-cell, 1 3-cell, 3 2-cell "
+            "and 3 1-cell.");
+  EXPECT_EQ(SunkShipLength(battle.FOpponentGrid, {6, 7}), 3);
+  EXPECT_EQ(SunkShipLength(battle.FOpponentGrid, {3, 0}), 0) << "intact";
+}
+
+}  // namespace
