@@ -87,9 +87,36 @@ TEST(BoardSpeech, AShotReportsTheShotEveryComputerShotAndTheEnd) {
   EXPECT_EQ(ShotReport(won.FUserGrid, beforeWin, won, {3, 3}, TShotOutcome::HumanWon).toStdString(),
             "You fire at D4: hit, 1-cell ship sunk. You win.");
   EXPECT_EQ(ShotReport(won.FUserGrid, won.FOpponentGrid, won, {3, 3}, TShotOutcome::Ignored), "");
-  EXPECT_EQ(ShotReport(won.FUserGrid, won.FOpponentGrid, won, {2, 2}, TShotOutcome::HumanLost)
+  EXPECT_EQ(ShotReport(won.FUserGrid, opponentBefore, won, {2, 2}, TShotOutcome::HumanLost)
                 .toStdString(),
             "You fire at C3: miss. You lose.");
+}
+
+// A click on a cell already known fires nothing and starts no computer turn,
+// so the words name no shot: a hit, a sunk ship, a miss and the water beside
+// a sunk ship.
+TEST(BoardSpeech, ACellAlreadyKnownIsNotToldAsAShot) {
+  TGameState state;
+  state.FUserGrid.Fill(ccUserWater);
+  state.FOpponentGrid.Fill(ccWater);
+  state.FOpponentGrid.At(0, 0) = ccHit;
+  state.FOpponentGrid.At(0, 1) = ccHiddenShip;
+  state.FOpponentGrid.At(5, 5) = ccSunk;
+  state.FOpponentGrid.At(2, 2) = ccMiss;
+  state.FOpponentGrid.At(6, 6) = ccHalo;
+  const struct {
+    TCell target;
+    const char* words;
+  } cases[] = {{{0, 0}, "A1 is already known: hit."},
+               {{5, 5}, "F6 is already known: sunk."},
+               {{2, 2}, "C3 is already known: miss."},
+               {{6, 6}, "G7 is already known: miss."}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(ShotReport(state.FUserGrid, state.FOpponentGrid, state, c.target,
+                         TShotOutcome::BattleGoesOn)
+                  .toStdString(),
+              c.words);
+  }
 }
 
 TEST(BoardSpeech, FleetsAreToldAsTheBoardsShowThem) {
