@@ -168,10 +168,13 @@ class OrcaLog:
         return len(self.read())
 
     def wait_spoken(self, since, accept, what):
-        """Waits until a phrase spoken after the mark satisfies accept."""
+        """Waits until a phrase spoken after the mark satisfies accept. Orca
+        handles the events one by one and falls behind the game on a busy
+        machine, so its waits are longer than those on the bus."""
         try:
             return self.session.wait_for(
-                lambda: next((p for p in self.read()[since:] if accept(p)), None), what)
+                lambda: next((p for p in self.read()[since:] if accept(p)), None), what,
+                deadline_s=3 * DEADLINE_S)
         except CheckFailed as failure:
             spoken = self.phrases[since:][-15:]
             raise CheckFailed(f"{failure}; the screen reader spoke instead: {spoken}"
