@@ -38,6 +38,7 @@ TEXTS = {
     "computer_board": "Computer's board",
     "dock": "Dock",
     "dock_item": re.compile(r"^(?P<length>[1-4])-cell ship: (?P<left>\d+) to place$"),
+    "dock_row": "{length}-cell ship: {left} to place",
     "cell": re.compile(rf"^(?P<cell>{CELL}), (?P<word>.+)$"),
     "water": "water",
     "your_ship": "your ship",
@@ -56,6 +57,7 @@ TEXTS = {
     "placed": "Placed.",
     "refused": "Does not fit",
     "back_to_dock": "Back to the dock.",
+    "you_fire": "You fire at {cell}: ",
     "your_shot": re.compile(rf"^You fire at (?P<cell>{CELL}): {RESULT.format('result')}\."),
     "computer_shot": re.compile(rf" Computer fires at (?P<cell>{CELL}): {RESULT.format('result')}\."),
     "win": " You win.",
@@ -537,11 +539,13 @@ class Game:
             return source.getRole() == pyatspi.ROLE_LIST_ITEM and self.board_of(source) == dock
         row = session.wait_event("focus:", dock_row, "the focus on a dock row after the second Tab")
         check("focused" in states(row), f"{describe(row)} got the focus but is not focused")
-        check(fresh(row).name == "4-cell ship: 1 to place", f"the first dock row: {row.name!r}")
+        first_row = TEXTS["dock_row"].format(length=4, left=1)
+        check(fresh(row).name == first_row, f"the first dock row: {row.name!r}")
         session.drop_events()
         session.key("Down")
         row = session.wait_event("focus:", dock_row, "the focus on the next dock row after Down")
-        check(fresh(row).name == "3-cell ship: 2 to place", f"the dock row after Down: {row.name!r}")
+        next_row = TEXTS["dock_row"].format(length=3, left=2)
+        check(fresh(row).name == next_row, f"the dock row after Down: {row.name!r}")
         # Enter on the dock takes that row's ship onto the human's board.
         self.take_and_place(PLAN[3][0], from_dock_row=3)
         print("a 3-cell ship taken from the dock and placed by keys")
@@ -617,8 +621,13 @@ class Game:
         table = board.queryTable()
         check((table.nRows, table.nColumns) == (10, 10),
               f"the computer's board has {table.nRows} rows and {table.nColumns} columns")
-        check(table.caption is None or not table.caption.name, f"the computer's board has a caption")
-        check(table.summary is None or not table.summary.name, f"the computer's board has a summary")
+        # A caption or summary may tell the fleet, which is public, but no cell.
+        for extra in (table.caption, table.summary):
+            if extra is not None:
+                words = f"{fresh(extra).name} {extra.description}"
+                check(not re.search(CELL, words), f"the computer's board's {describe(extra)} says {words!r}")
+        check(not re.search(CELL, f"{board.name} {board.description}"),
+              f"the computer's board is described as {board.description!r}")
         check(board.childCount == 100, f"the computer's board has {board.childCount} children")
         looks = {}
         cursor = self.cursor.get(TEXTS["computer_board"]) if self.focus_board == TEXTS["computer_board"] else None
@@ -714,7 +723,7 @@ class Game:
         self.session.key("Return", "r")
         text = self.wait_said(lambda t: bool(t), f"words after Enter and R on the shot {label}")
         if text != last_said:
-            check(not text.startswith("You fire at") and label in text,
+            check(not text.startswith(TEXTS["you_fire"].split("{")[0]) and label in text,
                   f"Enter on {label}, already shot, says {text!r}")
             self.wait_said(lambda t: t == text, "R to repeat what Enter said")
 
@@ -775,7 +784,7 @@ class Game:
         label = to_label(x, y)
         self.session.drop_events()
         self.session.key("Return")
-        prefix = f"You fire at {label}: "
+        prefix = TEXTS["you_fire"].format(cell=label)
         text = self.wait_said(lambda t: (t or "").startswith(prefix), f"{prefix!r}... after Enter")
         self.shots += 1
         match = TEXTS["your_shot"].match(text)
@@ -839,7 +848,7 @@ class Game:
             if first:
                 print(f"the first shot said: {text!r}")
                 if self.orca:
-                    prefix = f"You fire at {to_label(x, y)}"
+                    prefix = TEXTS["you_fire"].format(cell=to_label(x, y)).rstrip(": ")
                     spoken = self.orca.wait_spoken(mark, lambda p: prefix in p,
                                                    f"the screen reader to speak {prefix!r}")
                     print(f"the screen reader spoke: {spoken!r}")
