@@ -33,6 +33,7 @@ TEXTS = {
     "ready_button": "READY",
     "shown_menus": ["Game", "Help"],
     "hidden_menus": ["Results", "Settings"],
+    "hidden_items": ["Load game", "Game Help", "Rate us", "Report a bug"],
     "new_game_item": "New game",
     "user_board": "Your board",
     "computer_board": "Computer's board",
@@ -887,6 +888,13 @@ def check_idle_window(session):
         check(title in titles, f"no menu {title!r} in the menu bar: {sorted(titles)}")
         shown = {"showing", "visible"} & states(titles[title])
         check(not shown, f"the hidden menu {title!r} says {sorted(shown)}")
+    # Hidden entries and the hidden score labels must not read as shown.
+    hidden = [find_one(menu_bars[0], pyatspi.ROLE_MENU_ITEM, name) for name in TEXTS["hidden_items"]]
+    labels = find_all(frame, pyatspi.ROLE_LABEL)
+    check(labels, "no score labels in the window")
+    for item in hidden + labels:
+        shown = {"showing", "visible"} & states(item)
+        check(not shown, f"the hidden {describe(item)} says {sorted(shown)}")
     # Before a game both boards are tables.
     for name in (TEXTS["user_board"], TEXTS["computer_board"]):
         find_one(frame, pyatspi.ROLE_TABLE, name)
