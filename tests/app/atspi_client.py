@@ -10,6 +10,8 @@ sentence read over the bus is checked against that model, so a word that is
 right in form but wrong in fact fails as well."""
 
 import argparse
+import ctypes
+import ctypes.util
 import os
 import re
 import subprocess
@@ -265,6 +267,37 @@ class Session:
         self.window = self.wait_for(search, "the game's visible X window")[0]
         subprocess.run(["xdotool", "windowfocus", "--sync", self.window], check=True)
         self.wait_for(lambda: self.x_focus() == self.window, "the X input focus on the game")
+
+    def close_window(self):
+        """Asks the window to close as a window manager would (WM_DELETE_WINDOW;
+        this xdotool only destroys or kills), and waits for the game to leave
+        the bus: its accessibility objects are torn down with the bridge on."""
+        xlib = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11"))
+        xlib.XOpenDisplay.restype = ctypes.c_void_p
+        xlib.XInternAtom.restype = ctypes.c_ulong
+        xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                    ctypes.c_void_p]
+        xlib.XFlush.argtypes = [ctypes.c_void_p]
+        xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+        class ClientMessage(ctypes.Structure):
+            _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                        ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                        ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                        ("format", ctypes.c_int), ("data", ctypes.c_long * 5),
+                        ("pad", ctypes.c_long * 12)]  # the rest of the 192-byte XEvent
+
+        display = xlib.XOpenDisplay(None)
+        check(display, "cannot open the X display to close the window")
+        event = ClientMessage(type=33, window=int(self.window), format=32,  # 33: ClientMessage
+                              message_type=xlib.XInternAtom(display, b"WM_PROTOCOLS", 0))
+        event.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+        sent = xlib.XSendEvent(display, int(self.window), 0, 0, ctypes.byref(event))
+        xlib.XFlush(display)
+        xlib.XCloseDisplay(display)
+        check(sent, "the close request was not sent")
+        self.wait_for(lambda: self._find_app() is None, "the game to leave the bus after the close request")
 
     def x_focus(self):
         return subprocess.run(["xdotool", "getwindowfocus"], capture_output=True,
@@ -939,6 +972,7 @@ def main():
         end = game.battle()
         new_game_by_menu(session, game)
         print(f"{end} New game from the menu by keys starts arranging again")
+        session.close_window()
     except CheckFailed as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
         return 1
