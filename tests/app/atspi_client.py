@@ -893,6 +893,10 @@ class Game:
             if end:
                 check(self.said() == text, f"the focused cell says {self.said()!r} at the end")
                 print(f"after {self.shots} shots: {text!r}")
+                if self.orca:
+                    spoken = self.orca.wait_spoken(mark, lambda p: end in p,
+                                                   f"the screen reader to speak {end!r}")
+                    print(f"the screen reader spoke: {spoken!r}")
                 return end
             if self.shots % 25 == 0:
                 self.check_no_trace(f"after {self.shots} shots")
