@@ -121,6 +121,39 @@ class TDockRowAccessible final : public QAccessibleInterface {
   int length_;
 };
 
+// What the game said last, as the object that gets the focus for it.
+class TReportAccessible final : public QAccessibleInterface {
+ public:
+  TReportAccessible(TBoardAccessible* board, int index) : board_(board), index_(index) {}
+
+  bool isValid() const override { return board_->isValid(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return board_->window(); }
+  QAccessibleInterface* parent() const override { return board_; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  QAccessible::Role role() const override { return QAccessible::StaticText; }
+  void setText(QAccessible::Text, const QString&) override {}
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? board_->ReportWords(index_) : QString();
+  }
+  // Where the board is: the words are about it.
+  QRect rect() const override { return board_->rect(); }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.focusable = true;
+    s.focused = board_->ReportFocused(index_);
+    return s;
+  }
+
+ private:
+  TBoardAccessible* board_;
+  int index_;
+};
+
 QAccessibleInterface* BoardFactory(const QString&, QObject* object) {
   auto* board = qobject_cast<TBoardImage*>(object);
   if (board && board->Controller()) return new TBoardAccessible(board);
@@ -145,6 +178,9 @@ TBoardAccessible::~TBoardAccessible() {
     if (iface) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
   }
   for (QAccessibleInterface* iface : dockRows_) {
+    if (iface) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+  }
+  for (QAccessibleInterface* iface : reports_) {
     if (iface) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
   }
 }
@@ -176,17 +212,27 @@ QAccessible::Role TBoardAccessible::role() const {
   return ShowsDock() ? QAccessible::List : QAccessible::Table;
 }
 
+// The board stands for its cells, which take the focus in its place.
+QAccessible::State TBoardAccessible::state() const {
+  QAccessible::State s = QAccessibleWidget::state();
+  s.focusable = true;
+  return s;
+}
+
 QString TBoardAccessible::text(QAccessible::Text t) const {
   if (t != QAccessible::Name) return {};
   if (Board()->BoardSide() == TBoardSide::User) return QStringLiteral("Your board");
   return ShowsDock() ? QStringLiteral("Dock") : QStringLiteral("Computer's board");
 }
 
-int TBoardAccessible::childCount() const { return ShowsDock() ? 4 : kBoardCells * kBoardCells; }
+int TBoardAccessible::PlaceCount() const { return ShowsDock() ? 4 : kBoardCells * kBoardCells; }
+int TBoardAccessible::childCount() const { return PlaceCount() + 2; }
 
-// The table's children run row by row, as a table's cells are read.
+// The table's children run row by row, as a table's cells are read; the two
+// reports follow the cells (or the dock's rows).
 QAccessibleInterface* TBoardAccessible::child(int index) const {
   if (index < 0 || index >= childCount()) return nullptr;
+  if (index >= PlaceCount()) return Report(index - PlaceCount());
   if (ShowsDock()) return DockRow(4 - index);
   return Cell({index % kBoardCells, index / kBoardCells});
 }
@@ -199,7 +245,7 @@ int TBoardAccessible::indexOfChild(const QAccessibleInterface* iface) const {
 }
 
 QAccessibleInterface* TBoardAccessible::childAt(int x, int y) const {
-  for (int i = 0; i < childCount(); ++i) {
+  for (int i = 0; i < PlaceCount(); ++i) {
     QAccessibleInterface* c = child(i);
     if (c->rect().contains(x, y)) return c;
   }
@@ -207,7 +253,21 @@ QAccessibleInterface* TBoardAccessible::childAt(int x, int y) const {
 }
 
 QAccessibleInterface* TBoardAccessible::focusChild() const {
-  return HasKeyboardFocus() ? CursorChild() : nullptr;
+  if (!HasKeyboardFocus()) return nullptr;
+  // The words hold the focus until the cursor moves on.
+  if (activeReport_ >= 0 && !Controller().CurrentWords().isEmpty()) return Report(activeReport_);
+  return CursorChild();
+}
+
+bool TBoardAccessible::ReportFocused(int index) const { return focusChild() == Report(index); }
+
+QAccessibleInterface* TBoardAccessible::Report(int index) const {
+  QAccessibleInterface*& iface = reports_[static_cast<std::size_t>(index)];
+  if (!iface) {
+    iface = new TReportAccessible(const_cast<TBoardAccessible*>(this), index);
+    QAccessible::registerAccessibleInterface(iface);
+  }
+  return iface;
 }
 
 void* TBoardAccessible::interface_cast(QAccessible::InterfaceType t) {
@@ -295,7 +355,11 @@ void TBoardAccessible::AnnounceFocus() {
 }
 
 void TBoardAccessible::AnnounceWords() {
-  if (HasKeyboardFocus()) Send(CursorChild(), QAccessible::DescriptionChanged);
+  if (!HasKeyboardFocus()) return;
+  Send(CursorChild(), QAccessible::DescriptionChanged);
+  activeReport_ = activeReport_ == 0 ? 1 : 0;
+  reportWords_[static_cast<std::size_t>(activeReport_)] = Controller().LastSaid();
+  Send(Report(activeReport_), QAccessible::Focus);
 }
 
 void InstallBoardAccessibility() {

@@ -20,6 +20,7 @@ class TBoardAccessible final : public QAccessibleWidget, public QAccessibleTable
   ~TBoardAccessible() override;
 
   QAccessible::Role role() const override;
+  QAccessible::State state() const override;
   QString text(QAccessible::Text t) const override;
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;
@@ -63,18 +64,30 @@ class TBoardAccessible final : public QAccessibleWidget, public QAccessibleTable
   void AnnounceChanges();
   // The cursor's cell or dock row now has the focus.
   void AnnounceFocus();
-  // The focused cell or row says something new.
+  // The game says something new: it becomes the description of the cursor's
+  // cell or row, and the focus moves to a report whose name it is. Screen
+  // readers speak what gets the focus, where many ignore a changed name or
+  // description, so two reports take turns and each saying is a new focus.
   void AnnounceWords();
+  // The words of report `index` (0 or 1), and whether it holds the focus.
+  QString ReportWords(int index) const { return reportWords_[static_cast<std::size_t>(index)]; }
+  bool ReportFocused(int index) const;
 
  private:
   QAccessibleInterface* Cell(TCell cell) const;
   QAccessibleInterface* DockRow(int length) const;
   QAccessibleInterface* CursorChild() const;
+  QAccessibleInterface* Report(int index) const;
+  // The cells or the dock's rows, without the two reports after them.
+  int PlaceCount() const;
 
   // Made when first asked for and kept, so that each has one id for as long
   // as the board lives.
   mutable std::array<QAccessibleInterface*, kBoardCells * kBoardCells> cells_{};
   mutable std::array<QAccessibleInterface*, 4> dockRows_{};
+  mutable std::array<QAccessibleInterface*, 2> reports_{};
+  std::array<QString, 2> reportWords_;
+  int activeReport_ = -1;
   // What was announced last.
   TGrid seenGrid_;
   std::array<std::int32_t, 4> seenDock_{};

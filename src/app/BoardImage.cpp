@@ -51,8 +51,10 @@ TBoardImage::TBoardImage(QWidget* parent) : QWidget(parent), canvas_(&bitmap_) {
   // Moves without a button matter too: they aim in the battle.
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  // Tab reaches the boards for keyboard play; a click never moves the focus.
-  setFocusPolicy(Qt::TabFocus);
+  // The main window hands the focus to the boards on Tab itself: a board that
+  // took focus by policy would also get it whenever the window is activated,
+  // and a mouse player's keys would then reach it. A click never moves it.
+  setFocusPolicy(Qt::NoFocus);
 }
 
 void TBoardImage::SetBitmapSide(int side) {

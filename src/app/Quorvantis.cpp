@@ -208,6 +208,22 @@ void TMainProjectForm::ConnectKeyboard() {
   });
 }
 
+// Tab and Shift+Tab move the focus between the two boards only (the game
+// button is never focused), from the window or from a board.
+bool TMainProjectForm::focusNextPrevChild(bool next) {
+  QWidget* now = focusWidget();
+  TBoardImage* target = nullptr;
+  if (now == UserBoard) {
+    target = OpponentBoard;
+  } else if (now == OpponentBoard) {
+    target = UserBoard;
+  } else {
+    target = next ? UserBoard : OpponentBoard;
+  }
+  target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
+}
+
 // What the game says reaches a screen reader through the focused object: the
 // cursor's cell or dock row, or the window itself when no board has the focus.
 void TMainProjectForm::Speak(const QString& words) {

@@ -99,6 +99,7 @@ class TMainProjectForm final : public QMainWindow {
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool event(QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private slots:
   void Speak(const QString& words);

@@ -47,7 +47,7 @@ TEST_F(AccessibilityTest, BoardsAreTablesOfNamedCellsAndTheDockListsTheShipsToPl
   EXPECT_EQ(opponent->role(), QAccessible::List);
   EXPECT_EQ(Name(opponent), "Dock");
   EXPECT_EQ(opponent->tableInterface(), nullptr) << "the dock is no table of cells";
-  ASSERT_EQ(opponent->childCount(), 4);
+  ASSERT_EQ(opponent->childCount(), 4 + 2) << "the four rows, then the two reports";
   EXPECT_EQ(Name(opponent->child(0)), "4-cell ship: 1 to place");
   EXPECT_EQ(Name(opponent->child(3)), "1-cell ship: 4 to place");
   EXPECT_EQ(opponent->child(1)->role(), QAccessible::ListItem);
@@ -65,7 +65,9 @@ TEST_F(AccessibilityTest, NothingOnTheComputersBoardBetraysAHiddenShip) {
 
   QAccessibleInterface* board = Of(form->OpponentBoard);
   EXPECT_EQ(board->role(), QAccessible::Table);
-  EXPECT_EQ(board->childCount(), 100);
+  EXPECT_EQ(board->childCount(), 100 + 2) << "the cells, then the two reports";
+  EXPECT_EQ(board->child(100)->role(), QAccessible::StaticText);
+  EXPECT_EQ(board->child(100)->text(QAccessible::Name), "") << "nothing said yet";
   EXPECT_EQ(board->tableInterface()->caption(), nullptr);
   EXPECT_EQ(board->tableInterface()->summary(), nullptr);
   EXPECT_EQ(board->text(QAccessible::Description), "");
@@ -76,7 +78,7 @@ TEST_F(AccessibilityTest, NothingOnTheComputersBoardBetraysAHiddenShip) {
     }
   }
   ASSERT_NE(water, nullptr);
-  for (int i = 0; i < board->childCount(); ++i) {
+  for (int i = 0; i < 100; ++i) {
     QAccessibleInterface* cell = board->child(i);
     const TCell at{i % 10, i / 10};
     SCOPED_TRACE(testing::Message() << "cell " << at.x << "," << at.y << " holds "

@@ -414,6 +414,8 @@ class Game:
         dock = fresh(self.board(TEXTS["dock"], pyatspi.ROLE_LIST))
         counts = {}
         for item in dock:
+            if item.getRole() == pyatspi.ROLE_LABEL:
+                continue  # the reports the game's words take the focus in
             check(item.getRole() == pyatspi.ROLE_LIST_ITEM, f"the dock holds {describe(item)}")
             match = TEXTS["dock_item"].match(fresh(item).name)
             check(match, f"a dock row is named {item.name!r}")
@@ -425,10 +427,15 @@ class Game:
         return parent.name if parent is not None else None
 
     def said(self):
-        """What the focused cell says now."""
-        board = self.focus_board
-        x, y = self.cursor[board]
-        cell = self.cell(board, x, y)
+        """What the focused object of the focused board says now: the report
+        that holds the focus, or else the cursor's cell."""
+        board = fresh(self.board(self.focus_board))
+        for i in range(board.childCount - 2, board.childCount):
+            report = board[i]
+            if report.getRole() == pyatspi.ROLE_LABEL and "focused" in states(report):
+                return fresh(report).name
+        x, y = self.cursor[self.focus_board]
+        cell = self.cell(self.focus_board, x, y)
         check("focused" in states(cell), f"{describe(cell)} under the cursor is not focused")
         return cell.description
 
@@ -451,13 +458,17 @@ class Game:
         return cell
 
     def wait_said(self, accept, what):
-        """Waits for a description change on the focused object whose new text
-        satisfies accept, and returns that text."""
+        """Waits for the focus to move to a board's report whose name, the
+        game's new words, satisfies accept, and returns those words. A screen
+        reader speaks what gets the focus; a changed name or description of the
+        object that already has it goes unspoken."""
+        # The focus event is the fact: by the time it is read, a later key may
+        # have moved the focus on to the other report.
         def check_text(_, source):
-            return "focused" in states(source) and accept(fresh(source).description)
-        source = self.session.wait_event("object:property-change:accessible-description",
-                                         check_text, what)
-        self.last_said = source.description
+            return (source.getRole() == pyatspi.ROLE_LABEL and self.board_of(source) is not None
+                    and accept(fresh(source).name))
+        source = self.session.wait_event("focus:", check_text, what)
+        self.last_said = fresh(source).name
         return self.last_said
 
     def move_cursor(self, board, target, on_step=None):
@@ -662,7 +673,8 @@ class Game:
                 check(not re.search(CELL, words), f"the computer's board's {describe(extra)} says {words!r}")
         check(not re.search(CELL, f"{board.name} {board.description}"),
               f"the computer's board is described as {board.description!r}")
-        check(board.childCount == 100, f"the computer's board has {board.childCount} children")
+        check(board.childCount == 102, f"the computer's board has {board.childCount} children, "
+                                       "not its 100 cells and the two reports")
         looks = {}
         cursor = self.cursor.get(TEXTS["computer_board"]) if self.focus_board == TEXTS["computer_board"] else None
         for y in range(10):
