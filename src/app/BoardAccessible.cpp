@@ -10,35 +10,47 @@
 
 namespace {
 
-// One cell of a board's table. It holds no state of its own: its name and
-// states are read from the game each time they are asked for.
-class TCellAccessible final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// A part of a board with no children of its own and no widget: a cell, a
+// dock row or a report. It lives as long as its board's object.
+class TBoardPartAccessible : public QAccessibleInterface {
  public:
-  TCellAccessible(TBoardAccessible* table, TCell cell) : table_(table), cell_(cell) {}
+  explicit TBoardPartAccessible(TBoardAccessible* board) : board_(board) {}
 
-  bool isValid() const override { return table_->isValid(); }
+  bool isValid() const override { return board_->isValid(); }
   QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return table_->window(); }
-  QAccessibleInterface* parent() const override { return table_; }
+  QWindow* window() const override { return board_->window(); }
+  QAccessibleInterface* parent() const override { return board_; }
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessibleInterface* focusChild() const override { return nullptr; }
-  QAccessible::Role role() const override { return QAccessible::Cell; }
   void setText(QAccessible::Text, const QString&) override {}
+
+ protected:
+  TBoardAccessible* board_;
+};
+
+// One cell of a board's table. It holds no state of its own: its name and
+// states are read from the game each time they are asked for.
+class TCellAccessible final : public TBoardPartAccessible, public QAccessibleTableCellInterface {
+ public:
+  TCellAccessible(TBoardAccessible* table, TCell cell)
+      : TBoardPartAccessible(table), cell_(cell) {}
+
+  QAccessible::Role role() const override { return QAccessible::Cell; }
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) {
-      return CellName(table_->Grid(), table_->Board()->BoardSide(), cell_);
+      return CellName(board_->Grid(), board_->Board()->BoardSide(), cell_);
     }
-    if (t == QAccessible::Description && IsCursor()) return table_->Controller().CurrentWords();
+    if (t == QAccessible::Description && IsCursor()) return board_->Controller().CurrentWords();
     return {};
   }
 
   QRect rect() const override {
-    const QRect box = table_->CellRect(cell_);
-    return QRect(table_->Board()->mapToGlobal(box.topLeft()), box.size());
+    const QRect box = board_->CellRect(cell_);
+    return QRect(board_->Board()->mapToGlobal(box.topLeft()), box.size());
   }
 
   QAccessible::State state() const override {
@@ -60,48 +72,38 @@ class TCellAccessible final : public QAccessibleInterface, public QAccessibleTab
   int rowIndex() const override { return cell_.y; }
   int columnExtent() const override { return 1; }
   int rowExtent() const override { return 1; }
-  QAccessibleInterface* table() const override { return table_; }
+  QAccessibleInterface* table() const override { return board_; }
 
  private:
   bool IsCursor() const {
-    const TBoardCursor& cursor = table_->Controller().Cursor();
-    const TCell at = table_->Board()->BoardSide() == TBoardSide::User ? cursor.user : cursor.opponent;
-    return table_->HasKeyboardFocus() && at == cell_;
+    const TBoardCursor& cursor = board_->Controller().Cursor();
+    const TCell at = board_->Board()->BoardSide() == TBoardSide::User ? cursor.user : cursor.opponent;
+    return board_->HasKeyboardFocus() && at == cell_;
   }
 
-  TBoardAccessible* table_;
   TCell cell_;
 };
 
 // One row of the dock: the ships of one length still to place.
-class TDockRowAccessible final : public QAccessibleInterface {
+class TDockRowAccessible final : public TBoardPartAccessible {
  public:
-  TDockRowAccessible(TBoardAccessible* dock, int length) : dock_(dock), length_(length) {}
+  TDockRowAccessible(TBoardAccessible* dock, int length)
+      : TBoardPartAccessible(dock), length_(length) {}
 
-  bool isValid() const override { return dock_->isValid(); }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return dock_->window(); }
-  QAccessibleInterface* parent() const override { return dock_; }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* focusChild() const override { return nullptr; }
   QAccessible::Role role() const override { return QAccessible::ListItem; }
-  void setText(QAccessible::Text, const QString&) override {}
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) {
-      return DockItemName(length_, dock_->Controller().State().FShipsLeft[static_cast<std::size_t>(
+      return DockItemName(length_, board_->Controller().State().FShipsLeft[static_cast<std::size_t>(
                                        length_ - 1)]);
     }
-    if (t == QAccessible::Description && IsCursor()) return dock_->Controller().CurrentWords();
+    if (t == QAccessible::Description && IsCursor()) return board_->Controller().CurrentWords();
     return {};
   }
 
   QRect rect() const override {
-    const TPickArea area = PickArea(dock_->Board()->height(), length_);
-    return QRect(dock_->Board()->mapToGlobal(QPoint(area.xFrom, area.yFrom)),
+    const TPickArea area = PickArea(board_->Board()->height(), length_);
+    return QRect(board_->Board()->mapToGlobal(QPoint(area.xFrom, area.yFrom)),
                  QSize(area.xTo - area.xFrom + 1, area.yTo - area.yFrom + 1));
   }
 
@@ -114,29 +116,18 @@ class TDockRowAccessible final : public QAccessibleInterface {
 
  private:
   bool IsCursor() const {
-    return dock_->HasKeyboardFocus() && dock_->Controller().Cursor().dockLength == length_;
+    return board_->HasKeyboardFocus() && board_->Controller().Cursor().dockLength == length_;
   }
 
-  TBoardAccessible* dock_;
   int length_;
 };
 
 // What the game said last, as the object that gets the focus for it.
-class TReportAccessible final : public QAccessibleInterface {
+class TReportAccessible final : public TBoardPartAccessible {
  public:
-  TReportAccessible(TBoardAccessible* board, int index) : board_(board), index_(index) {}
+  TReportAccessible(TBoardAccessible* board, int index) : TBoardPartAccessible(board), index_(index) {}
 
-  bool isValid() const override { return board_->isValid(); }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return board_->window(); }
-  QAccessibleInterface* parent() const override { return board_; }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* focusChild() const override { return nullptr; }
   QAccessible::Role role() const override { return QAccessible::StaticText; }
-  void setText(QAccessible::Text, const QString&) override {}
   QString text(QAccessible::Text t) const override {
     return t == QAccessible::Name ? board_->ReportWords(index_) : QString();
   }
@@ -150,7 +141,6 @@ class TReportAccessible final : public QAccessibleInterface {
   }
 
  private:
-  TBoardAccessible* board_;
   int index_;
 };
 
