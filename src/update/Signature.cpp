@@ -14,32 +14,54 @@ constexpr qsizetype kMaxSignatureText = 16 * 1024;
 constexpr qsizetype kPublicKeyBytes = 2 + 8 + 32;
 constexpr qsizetype kSignatureBytes = 2 + 8 + 64;
 constexpr qsizetype kGlobalSignatureBytes = 64;
-constexpr char kUntrustedPrefix[] = "untrusted comment:";
+constexpr char kUntrustedPrefix[] = "untrusted comment: ";
 constexpr char kTrustedPrefix[] = "trusted comment: ";
+// The reference tool reads the comment lines into buffers of 1024 and 8192
+// bytes, their line feed and a terminating zero included; a longer line is
+// refused there, so it is refused here too.
+constexpr qsizetype kMaxUntrustedLine = 1024 - 2;
+constexpr qsizetype kMaxTrustedLine = 8192 - 2;
 
 bool SodiumReady() {
   static const bool ready = sodium_init() >= 0;
   return ready;
 }
 
-// Lines end at LF; a CR before it is tolerated so that a file that passed
-// through a text-mode copy still parses.
-QList<QByteArray> SplitLines(const QByteArray& text) {
-  QList<QByteArray> lines = text.split('\n');
-  for (QByteArray& line : lines) {
-    if (line.endsWith('\r')) {
-      line.chop(1);
+struct TLine {
+  QByteArray text;
+  qsizetype length = 0;  // before the line feed, a carriage return included
+};
+
+// Lines end at LF; a CR directly before it is tolerated so that a file that
+// passed through a text-mode copy still parses. Any other CR, and any NUL,
+// refuses the text: the reference tool ends a line at either, so the bytes
+// after it would be neither signed nor seen.
+std::optional<QList<TLine>> SplitLines(const QByteArray& text) {
+  QList<TLine> lines;
+  for (const QByteArray& raw : text.split('\n')) {
+    TLine line{raw, raw.size()};
+    if (line.text.endsWith('\r')) {
+      line.text.chop(1);
     }
+    if (line.text.contains('\r') || line.text.contains('\0')) {
+      return std::nullopt;
+    }
+    lines.append(line);
   }
-  while (!lines.isEmpty() && lines.back().isEmpty()) {
+  while (!lines.isEmpty() && lines.back().text.isEmpty()) {
     lines.removeLast();
   }
   return lines;
 }
 
+// Standard base64 with its padding, exactly as the signing tool writes it:
+// no blanks around it and nothing left out.
 std::optional<QByteArray> StrictBase64(const QByteArray& text, qsizetype expectedSize) {
+  if (text.size() != (expectedSize + 2) / 3 * 4) {
+    return std::nullopt;
+  }
   const auto decoded =
-      QByteArray::fromBase64Encoding(text.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
+      QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
   if (!decoded || decoded.decoded.size() != expectedSize) {
     return std::nullopt;
   }
@@ -54,15 +76,19 @@ void CopyBytes(std::array<unsigned char, N>& target, const QByteArray& source, q
 }  // namespace
 
 std::optional<TMinisignPublicKey> ParsePublicKey(const QByteArray& text) {
+  const auto lines = SplitLines(text);
+  if (!lines) {
+    return std::nullopt;
+  }
   QByteArray keyLine;
-  for (const QByteArray& line : SplitLines(text)) {
-    if (line.startsWith(kUntrustedPrefix) || line.trimmed().isEmpty()) {
+  for (const TLine& line : *lines) {
+    if (line.text.startsWith(kUntrustedPrefix) || line.text.trimmed().isEmpty()) {
       continue;
     }
     if (!keyLine.isEmpty()) {
       return std::nullopt;
     }
-    keyLine = line;
+    keyLine = line.text;
   }
   const auto raw = StrictBase64(keyLine, kPublicKeyBytes);
   if (!raw || !raw->startsWith("Ed")) {
@@ -78,23 +104,36 @@ std::optional<TMinisignSignature> ParseSignature(const QByteArray& text) {
   if (text.size() > kMaxSignatureText) {
     return std::nullopt;
   }
-  const QList<QByteArray> lines = SplitLines(text);
-  if (lines.size() != 4 || !lines[0].startsWith(kUntrustedPrefix) ||
-      !lines[2].startsWith(kTrustedPrefix)) {
+  const auto lines = SplitLines(text);
+  if (!lines || lines->size() != 4 || !(*lines)[0].text.startsWith(kUntrustedPrefix) ||
+      (*lines)[0].length > kMaxUntrustedLine || !(*lines)[2].text.startsWith(kTrustedPrefix) ||
+      (*lines)[2].length > kMaxTrustedLine) {
     return std::nullopt;
   }
-  const auto raw = StrictBase64(lines[1], kSignatureBytes);
-  const auto global = StrictBase64(lines[3], kGlobalSignatureBytes);
+  const auto raw = StrictBase64((*lines)[1].text, kSignatureBytes);
+  const auto global = StrictBase64((*lines)[3].text, kGlobalSignatureBytes);
   if (!raw || !global) {
     return std::nullopt;
   }
   TMinisignSignature signature;
+  signature.untrustedComment = (*lines)[0].text.mid(qsizetype(std::strlen(kUntrustedPrefix)));
   CopyBytes(signature.algorithm, *raw, 0);
   CopyBytes(signature.keyId, *raw, 2);
   CopyBytes(signature.signature, *raw, 10);
-  signature.trustedComment = lines[2].mid(qsizetype(std::strlen(kTrustedPrefix)));
+  signature.trustedComment = (*lines)[2].text.mid(qsizetype(std::strlen(kTrustedPrefix)));
   CopyBytes(signature.globalSignature, *global, 0);
   return signature;
+}
+
+QByteArray SignatureText(const TMinisignSignature& signature) {
+  const auto bytes = [](const auto& array) {
+    return QByteArray(reinterpret_cast<const char*>(array.data()), qsizetype(array.size()));
+  };
+  return kUntrustedPrefix + signature.untrustedComment + '\n' +
+         (bytes(signature.algorithm) + bytes(signature.keyId) + bytes(signature.signature))
+             .toBase64() +
+         '\n' + kTrustedPrefix + signature.trustedComment + '\n' +
+         bytes(signature.globalSignature).toBase64() + '\n';
 }
 
 TSignatureCheck VerifyDetached(QIODevice& content, const QByteArray& signatureText,

@@ -17,6 +17,8 @@ struct TMinisignPublicKey {
 };
 
 struct TMinisignSignature {
+  // Not signed: the text after "untrusted comment: ".
+  QByteArray untrustedComment;
   std::array<unsigned char, 2> algorithm{};
   std::array<unsigned char, 8> keyId{};
   std::array<unsigned char, 64> signature{};
@@ -26,7 +28,12 @@ struct TMinisignSignature {
 
 // Accepts the key's base64 line alone or a whole public key file.
 std::optional<TMinisignPublicKey> ParsePublicKey(const QByteArray& text);
+// The four lines as the signing tool writes them; each may end in CR LF. Any
+// other CR or a NUL, a fifth line, blanks around the base64 or a comment line
+// longer than the tool reads is refused.
 std::optional<TMinisignSignature> ParseSignature(const QByteArray& text);
+// The file the signing tool would write for these fields, LF line ends.
+QByteArray SignatureText(const TMinisignSignature& signature);
 
 enum class TSignatureCheck {
   Valid,
