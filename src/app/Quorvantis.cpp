@@ -64,7 +64,11 @@ TMainProjectForm::TMainProjectForm(QWidget* parent)
   FormCreate(state_);
 }
 
-TMainProjectForm::~TMainProjectForm() = default;
+// The controls outlive this body: a board that loses the focus while they are
+// destroyed must not reach the handlers of a window that is already gone.
+TMainProjectForm::~TMainProjectForm() {
+  for (TBoardImage* board : {UserBoard, OpponentBoard}) board->disconnect(this);
+}
 
 QWidget* TMainProjectForm::ClientArea() const { return centralWidget(); }
 
