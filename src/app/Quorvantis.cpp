@@ -234,9 +234,14 @@ void TMainProjectForm::Speak(const QString& words) {
   if (!QAccessible::isActive()) return;
   const std::optional<TBoardSide> focus = controller_->Cursor().focus;
   if (!focus) {
+    // Qt announces a new description itself; the same words again (R) are
+    // announced here.
+    const bool same = accessibleDescription() == words;
     setAccessibleDescription(words);
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    if (same) {
+      QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+      QAccessible::updateAccessibility(&event);
+    }
     return;
   }
   if (auto* iface =
