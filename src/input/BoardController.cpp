@@ -94,23 +94,22 @@ void TBoardController::UserBoardMouseUp(int x, int y) {
 
 void TBoardController::OpponentBoardClick() { Shoot(QAccessible::isActive()); }
 
-TShotOutcome TBoardController::Shoot(bool report) {
-  if (!state_.FBattle) return TShotOutcome::Ignored;
+void TBoardController::Shoot(bool report) {
+  if (!state_.FBattle) return;
   // The click carries no position of its own: the target is the cell under
   // the last aim position, and a target off the board is no shot at all.
   const std::optional<TCell> target = PixelToCell(state_.FCellSize, state_.FHoverX, state_.FHoverY);
-  if (!target || !OnBoard(target->x, target->y)) return TShotOutcome::Ignored;
+  if (!target || !OnBoard(target->x, target->y)) return;
   // The words name the computer's shots by what changed on the human's grid,
   // so the grids are kept only when someone will hear them.
   std::optional<std::pair<TGrid, TGrid>> before;
   if (report) before.emplace(state_.FUserGrid, state_.FOpponentGrid);
   const TShotOutcome outcome = ::OpponentBoardClick(state_, *random_, *target);
-  if (outcome == TShotOutcome::Ignored) return outcome;
+  if (outcome == TShotOutcome::Ignored) return;
   PaintUserBoard();
   PaintOpponentBoard();
   if (outcome != TShotOutcome::BattleGoesOn) PaintEndBanners(outcome);
   if (before) Say(ShotReport(before->first, before->second, state_, *target, outcome));
-  return outcome;
 }
 
 void TBoardController::FormKeyPress(char key) {

@@ -120,7 +120,9 @@ class TBoardController final : public QObject {
   void PaintCursor(TBoardSide side);
   bool CursorDrawnOn(TBoardSide side) const;
 
-  TShotOutcome Shoot(bool report);
+  // The shot at the last aim position; `report` keeps the grids to say what
+  // it did.
+  void Shoot(bool report);
   void MoveCursor(TBoardSide side, TBoardKey key);
   void DockKey(TBoardKey key, bool autoRepeat);
   void UserBoardEnter();
