@@ -359,3 +359,7 @@ void InstallBoardAccessibility() {
   }();
   (void)installed;
 }
+
+TBoardAccessible* BoardAccessibleOf(TBoardImage* board) {
+  return dynamic_cast<TBoardAccessible*>(QAccessible::queryAccessibleInterface(board));
+}

@@ -96,3 +96,7 @@ class TBoardAccessible final : public QAccessibleWidget, public QAccessibleTable
 
 // Gives each board its accessibility object; installed once per process.
 void InstallBoardAccessibility();
+
+// The accessibility object of `board`, made on first asking; null when the
+// board has none (no source set).
+TBoardAccessible* BoardAccessibleOf(TBoardImage* board);

@@ -152,9 +152,7 @@ void TMainProjectForm::ShowPaintedBoard(TBoardImage* board) {
   board->update();
   overlay_->WipeAtNextPaint(board->geometry());
   if (QAccessible::isActive()) {
-    if (auto* iface = dynamic_cast<TBoardAccessible*>(QAccessible::queryAccessibleInterface(board))) {
-      iface->AnnounceChanges();
-    }
+    if (TBoardAccessible* iface = BoardAccessibleOf(board)) iface->AnnounceChanges();
   }
 }
 
@@ -181,10 +179,7 @@ void TMainProjectForm::ConnectKeyboard() {
         QMetaObject::invokeMethod(
             board,
             [board] {
-              if (auto* iface = dynamic_cast<TBoardAccessible*>(
-                      QAccessible::queryAccessibleInterface(board))) {
-                iface->AnnounceFocus();
-              }
+              if (TBoardAccessible* iface = BoardAccessibleOf(board)) iface->AnnounceFocus();
             },
             Qt::QueuedConnection);
       }
@@ -194,10 +189,7 @@ void TMainProjectForm::ConnectKeyboard() {
   }
   connect(controller_, &TBoardController::CursorMoved, this, [this](TBoardSide side) {
     if (!QAccessible::isActive()) return;
-    if (auto* iface =
-            dynamic_cast<TBoardAccessible*>(QAccessible::queryAccessibleInterface(BoardOf(side)))) {
-      iface->AnnounceFocus();
-    }
+    if (TBoardAccessible* iface = BoardAccessibleOf(BoardOf(side))) iface->AnnounceFocus();
   });
   connect(controller_, &TBoardController::FocusBoardRequested, this,
           [this](TBoardSide side) { BoardOf(side)->setFocus(Qt::OtherFocusReason); });
@@ -244,10 +236,7 @@ void TMainProjectForm::Speak(const QString& words) {
     }
     return;
   }
-  if (auto* iface =
-          dynamic_cast<TBoardAccessible*>(QAccessible::queryAccessibleInterface(BoardOf(*focus)))) {
-    iface->AnnounceWords();
-  }
+  if (TBoardAccessible* iface = BoardAccessibleOf(BoardOf(*focus))) iface->AnnounceWords();
 }
 
 void TMainProjectForm::SetRandomSource(std::unique_ptr<TRandomSource> random) {
