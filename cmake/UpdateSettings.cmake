@@ -3,7 +3,7 @@
 # user's first check. Also usable as a script, which the tests run with
 # values of their own:
 #   cmake -DUpdateHost=... -DUpdatePublicKey=... [-DQUORVANTIS_BUILD_TESTS=ON]
-#         [-DUpdateTestCaFile=...] -P cmake/UpdateSettings.cmake
+#         [-DUpdateMetadataMaxAge=days] [-DUpdateTestCaFile=...] -P cmake/UpdateSettings.cmake
 
 function(CheckUpdateSettings)
   # A host name (letters, digits and hyphens in dot-separated labels), an
@@ -40,6 +40,16 @@ function(CheckUpdateSettings)
   endif()
   if(NOT UpdatePublicKey)
     message(STATUS "UpdatePublicKey is empty: this build will refuse every update download")
+  endif()
+
+  # Days. The publisher re-signs the version file (scripts/publish-release
+  # --refresh) well within this; a stolen old file stops working after it.
+  if(NOT DEFINED UpdateMetadataMaxAge)
+    set(UpdateMetadataMaxAge 30)
+  endif()
+  if(NOT UpdateMetadataMaxAge MATCHES "^[1-9][0-9]*$" OR UpdateMetadataMaxAge GREATER 3650)
+    message(FATAL_ERROR "UpdateMetadataMaxAge must be a number of days from 1 to 3650; it is "
+                        "\"${UpdateMetadataMaxAge}\"")
   endif()
 
   if(UpdateTestCaFile)

@@ -36,6 +36,12 @@ void TSelfUpdate::Start() {
     return;
   }
   publicKey_ = *key;
+  servedPath_ = ProgramFilePath(client_->Settings().platform);
+  if (servedPath_.isEmpty()) {
+    Fail(QStringLiteral("No version of Quorvantis is published for this system, so it cannot "
+                        "update itself. Nothing was changed."));
+    return;
+  }
   const QFileInfo program(programPath_);
   download_ = std::make_unique<QTemporaryFile>(program.absolutePath() + QStringLiteral("/.") +
                                                program.fileName() +
@@ -65,9 +71,10 @@ void TSelfUpdate::Start() {
   progress_->show();
 
   const TUpdateSettings& settings = client_->Settings();
-  fetch_ = client_->Get(
-      QByteArray(kProgramFilePath) + kSignatureSuffix, nullptr,
-      {settings.maxSignatureBytes, settings.downloadTimeLimit, settings.downloadStallLimit}, this);
+  fetch_ = client_->Get(servedPath_ + kSignatureSuffix, nullptr,
+                        {settings.maxSignatureBytes, settings.downloadTimeLimit,
+                         settings.downloadStallLimit, true},
+                        this);
   connect(fetch_, &TFetch::finished, this, &TSelfUpdate::SignatureFetched);
 }
 
@@ -81,9 +88,10 @@ void TSelfUpdate::SignatureFetched() {
   fetch_->deleteLater();
 
   const TUpdateSettings& settings = client_->Settings();
-  fetch_ = client_->Get(
-      kProgramFilePath, download_.get(),
-      {settings.maxProgramBytes, settings.downloadTimeLimit, settings.downloadStallLimit}, this);
+  fetch_ = client_->Get(servedPath_, download_.get(),
+                        {settings.maxProgramBytes, settings.downloadTimeLimit,
+                         settings.downloadStallLimit, true},
+                        this);
   connect(fetch_, &TFetch::progress, this, [this](qint64 received, qint64 total) {
     if (total > 0 && progress_) {
       progress_->setMaximum(kProgressScale);
@@ -108,7 +116,8 @@ void TSelfUpdate::Install() {
     return;
   }
   const TSignatureCheck check =
-      VerifyDetached(*download_, signatureText_, publicKey_, ExpectedTrustedComment(offeredLine_));
+      VerifyDetached(*download_, signatureText_, publicKey_,
+                     ExpectedTrustedComment(offeredLine_, client_->Settings().platform));
   if (check != TSignatureCheck::Valid) {
     Fail(DescribeSignatureCheck(check));
     return;

@@ -51,6 +51,8 @@ class TSelfUpdate : public QObject {
   QByteArray offeredLine_;
   QWidget* dialogParent_;
   TMinisignPublicKey publicKey_;
+  // This platform's program on the server.
+  QByteArray servedPath_;
   QByteArray signatureText_;
   std::unique_ptr<QTemporaryFile> download_;
   QString downloadedPath_;

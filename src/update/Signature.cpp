@@ -214,7 +214,7 @@ QString DescribeSignatureCheck(TSignatureCheck result) {
       cause = QStringLiteral("The signature's comment was altered (bad signature)");
       break;
     case TSignatureCheck::WrongTrustedComment:
-      cause = QStringLiteral("The new version is signed for another version");
+      cause = QStringLiteral("The new version is signed for another version or another system");
       break;
     case TSignatureCheck::UnreadableFile:
       cause = QStringLiteral("The downloaded file could not be read back");

@@ -23,6 +23,37 @@ class TSystemProxyFactory : public QNetworkProxyFactory {
   }
 };
 
+const QString kRedirectRefused = QStringLiteral(
+    "The update server redirected the download to another address, which is refused.");
+
+// Why a reply with this status carries no file; empty for 200. The address
+// is fixed, so a server that sends the program elsewhere is not followed,
+// wherever it points; a request that asked for the whole file takes no
+// other success either.
+QString StatusRefusal(int status) {
+  switch (status) {
+    case 200:
+      return {};
+    case 301:
+    case 302:
+    case 303:
+    case 307:
+    case 308:
+      return kRedirectRefused;
+    case 304:
+      return QStringLiteral("The update server answered \"not modified\" (304) although it was "
+                            "asked for the whole file, so the file was not sent.");
+    default:
+      break;
+  }
+  if (status >= 200 && status <= 399) {
+    return QStringLiteral("The update server answered with status %1 instead of sending the "
+                          "file.")
+        .arg(status);
+  }
+  return QStringLiteral("The update server answered with error %1.").arg(status);
+}
+
 }  // namespace
 
 QString SizeText(qint64 bytes) {
@@ -45,13 +76,18 @@ QString DurationText(std::chrono::milliseconds duration) {
   return seconds == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(seconds);
 }
 
-TFetch::TFetch(QNetworkReply* reply, QIODevice* sink, TFetchLimits limits, QObject* parent)
-    : QObject(parent), reply_(reply), sink_(sink), limits_(limits) {
+TFetch::TFetch(QNetworkReply* reply, QIODevice* sink, TFetchLimits limits,
+               const QNetworkProxy& proxy, QObject* parent)
+    : QObject(parent), reply_(reply), sink_(sink), limits_(limits), proxy_(proxy) {
+  // A coarse timer may fire up to 5% early: a 15-second limit at 14.3 s.
+  totalTimer_.setTimerType(Qt::PreciseTimer);
+  stallTimer_.setTimerType(Qt::PreciseTimer);
   totalTimer_.setSingleShot(true);
   totalTimer_.setInterval(limits_.total);
   connect(&totalTimer_, &QTimer::timeout, this, [this] {
     Abort(QStringLiteral("The update server is too slow: the transfer did not finish within %1.")
-              .arg(DurationText(limits_.total)));
+              .arg(DurationText(limits_.namedTotal.count() > 0 ? limits_.namedTotal
+                                                               : limits_.total)));
   });
   stallTimer_.setSingleShot(true);
   stallTimer_.setInterval(limits_.stall);
@@ -94,15 +130,34 @@ void TFetch::HeadersArrived() {
   if (!reply_ || !abortCause_.isEmpty()) {
     return;
   }
-  // The address is fixed; a server that sends the program elsewhere is not
-  // followed, wherever it points.
+  headersArrived_ = true;
   const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  if (status >= 300 && status <= 399) {
-    Abort(QStringLiteral("The update server redirected the download to another address, "
-                         "which is refused."));
+  if (status >= 200 && status <= 399 && status != 200) {
+    Abort(StatusRefusal(status));
+    return;
+  }
+  if (status != 200) {
+    // An error status: the reply ends with it, and its words come from
+    // there.
+    return;
+  }
+  // The request asks for the file as it is; a compressed body would have to
+  // be unpacked, and a small one can unpack to gigabytes.
+  const QByteArray encoding = reply_->rawHeader("Content-Encoding").trimmed().toLower();
+  if (!encoding.isEmpty() && encoding != "identity") {
+    Abort(QStringLiteral("The update server sent the file compressed although it was asked for "
+                         "the file as it is. A compressed file is refused."));
     return;
   }
   const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
+  if (limits_.requireAnnouncedEnd && !length.isValid() &&
+      !reply_->rawHeader("Transfer-Encoding").toLower().contains("chunked") &&
+      !reply_->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool()) {
+    Abort(QStringLiteral("The update server sent the file without announcing its length, so a "
+                         "transfer cut short could not be told from a whole file. It is "
+                         "refused."));
+    return;
+  }
   if (length.isValid() && length.toLongLong() > limits_.maxBytes) {
     Abort(QStringLiteral("The file on the update server is too large (more than %1).")
               .arg(SizeText(limits_.maxBytes)));
@@ -145,6 +200,7 @@ void TFetch::ReplyFinished() {
     return;
   }
   ReadAvailable();
+  status_ = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   totalTimer_.stop();
   stallTimer_.stop();
   error_ = abortCause_.isEmpty() ? DescribeReplyFailure() : abortCause_;
@@ -157,12 +213,12 @@ void TFetch::ReplyFinished() {
 QString TFetch::DescribeReplyFailure() const {
   const QString host = reply_->url().host();
   const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-  if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
-    if (status.toInt() >= 300 && status.toInt() <= 399) {
-      return QStringLiteral("The update server redirected the download to another address, "
-                            "which is refused.");
-    }
-    return QStringLiteral("The update server answered with error %1.").arg(status.toInt());
+  if (status.isValid() && status.toInt() != 200) {
+    return StatusRefusal(status.toInt());
+  }
+  const QString proxyFailure = DescribeProxyFailure();
+  if (!proxyFailure.isEmpty()) {
+    return proxyFailure;
   }
   switch (reply_->error()) {
     case QNetworkReply::NoError:
@@ -207,6 +263,39 @@ QString TFetch::DescribeReplyFailure() const {
   return {};
 }
 
+QString TFetch::DescribeProxyFailure() const {
+  // Once the server's reply has begun, the proxy did its part.
+  if (headersArrived_ || proxy_.type() == QNetworkProxy::NoProxy ||
+      proxy_.type() == QNetworkProxy::DefaultProxy) {
+    return {};
+  }
+  const QString proxy = QStringLiteral("%1:%2").arg(proxy_.hostName()).arg(proxy_.port());
+  const QString host = reply_->url().host();
+  switch (reply_->error()) {
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+      return QStringLiteral("The proxy server %1 asks for a user name and password, which "
+                            "Quorvantis cannot give, so the update server %2 was not reached.")
+          .arg(proxy, host);
+    // Over HTTPS, Qt reports a proxy that is down, or that refuses the
+    // tunnel, as the connection being refused or as an unknown error.
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::UnknownProxyError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+      return QStringLiteral("The proxy server %1 did not open a connection to the update server "
+                            "%2: the proxy is down or refused it.")
+          .arg(proxy, host);
+    default:
+      return {};
+  }
+}
+
 TUpdateClient::TUpdateClient(TUpdateSettings settings, QObject* parent)
     : QObject(parent), settings_(std::move(settings)), network_(new QNetworkAccessManager(this)) {
   network_->setProxyFactory(new TSystemProxyFactory);
@@ -224,7 +313,10 @@ QUrl TUpdateClient::Address(const QByteArray& path) const {
 
 TFetch* TUpdateClient::Get(const QByteArray& path, QIODevice* sink, TFetchLimits limits,
                            QObject* owner) {
-  QNetworkRequest request(Address(path));
+  const QUrl address = Address(path);
+  QNetworkRequest request(address);
+  // The file as it is: nothing to unpack, and a length that is the file's.
+  request.setRawHeader("Accept-Encoding", "identity");
   request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                        QNetworkRequest::AlwaysNetwork);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -236,7 +328,12 @@ TFetch* TUpdateClient::Get(const QByteArray& path, QIODevice* sink, TFetchLimits
     request.setSslConfiguration(tls);
   }
 #endif
+  // The proxy the manager will choose: the same factory, asked the same
+  // question.
+  const QNetworkProxy proxy = network_->proxyFactory()
+                                  ->queryProxy(QNetworkProxyQuery(address))
+                                  .value(0, QNetworkProxy(QNetworkProxy::NoProxy));
   QNetworkReply* reply = network_->get(request);
   reply->setReadBufferSize(settings_.readBufferBytes);
-  return new TFetch(reply, sink, limits, owner);
+  return new TFetch(reply, sink, limits, proxy, owner);
 }

@@ -3,6 +3,7 @@
 #include "update/UpdateSettings.h"
 
 #include <QByteArray>
+#include <QNetworkProxy>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -16,11 +17,18 @@ class QNetworkAccessManager;
 class QNetworkReply;
 
 // What one fetch may take: bytes, and time overall and between two pieces of
-// data (zero: no stall limit).
+// data (zero: no stall limit). A fetch whose end must be announced refuses a
+// reply that gives neither its length nor chunked framing: its end would be
+// wherever the connection closed, so a cut transfer would pass for a whole
+// file.
 struct TFetchLimits {
   qint64 maxBytes = 0;
   std::chrono::milliseconds total{0};
   std::chrono::milliseconds stall{0};
+  bool requireAnnouncedEnd = false;
+  // The limit the words name when this fetch is the last part of a longer
+  // transfer and `total` only what is left of it (zero: `total`).
+  std::chrono::milliseconds namedTotal{0};
 };
 
 // One HTTPS GET, asynchronous. The body goes into memory, or into a sink
@@ -30,7 +38,10 @@ class TFetch : public QObject {
   Q_OBJECT
 
  public:
-  TFetch(QNetworkReply* reply, QIODevice* sink, TFetchLimits limits, QObject* parent);
+  // proxy: the proxy the request goes through (NoProxy: none), which Qt's
+  // errors do not always name.
+  TFetch(QNetworkReply* reply, QIODevice* sink, TFetchLimits limits, const QNetworkProxy& proxy,
+         QObject* parent);
   ~TFetch() override;
 
   // Ends the fetch as a failure with the given cause.
@@ -40,6 +51,8 @@ class TFetch : public QObject {
   bool Succeeded() const { return finished_ && error_.isEmpty(); }
   const QString& Error() const { return error_; }
   const QByteArray& Body() const { return body_; }
+  // The HTTP status of the reply; 0 when none arrived.
+  int Status() const { return status_; }
   qint64 Received() const { return received_; }
   // The most bytes the reply ever held unread at once.
   qint64 PeakBuffered() const { return peakBuffered_; }
@@ -53,11 +66,14 @@ class TFetch : public QObject {
   void ReadAvailable();
   void ReplyFinished();
   QString DescribeReplyFailure() const;
+  QString DescribeProxyFailure() const;
 
   QPointer<QNetworkReply> reply_;
   QIODevice* sink_;
   TFetchLimits limits_;
+  QNetworkProxy proxy_;
   qint64 received_ = 0;
+  int status_ = 0;
   qint64 peakBuffered_ = 0;
   QTimer totalTimer_;
   QTimer stallTimer_;
@@ -65,6 +81,7 @@ class TFetch : public QObject {
   QString abortCause_;
   QString error_;
   bool certificateRefused_ = false;
+  bool headersArrived_ = false;
   bool finished_ = false;
 };
 

@@ -5,9 +5,13 @@
 #include "update/UpdateClient.h"
 #include "update/Updatesuggestion.h"
 #include "update/VersionCheck.h"
+#include "update/VersionFileSignature.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -40,27 +44,82 @@ void TUpdateService::UpdatesCheckClick(const QString& currentVersionText) {
     return;
   }
   const TUpdateSettings& settings = client_->Settings();
+  checkDeadline_ = QDeadlineTimer(settings.checkTimeLimit, Qt::PreciseTimer);
   check_ = client_->Get(kVersionFilePath, nullptr,
                         {settings.maxVersionFileBytes, settings.checkTimeLimit, {}}, this);
   connect(check_, &TFetch::finished, this,
-          [this, currentVersionText] { CheckFinished(currentVersionText); });
+          [this, currentVersionText] { VersionFileFetched(currentVersionText); });
 }
 
-void TUpdateService::CheckFinished(const QString& currentVersionText) {
+void TUpdateService::VersionFileFetched(const QString& currentVersionText) {
   TFetch* check = check_;
   check_ = nullptr;
   check->deleteLater();
-
   if (!check->Succeeded()) {
-    emit reported({TUpdateOutcome::CheckFailed, QStringLiteral("Update check failed"),
-                   check->Error()});
+    CheckFailed(check->Error());
     return;
   }
-  const QByteArray line = FirstLine(check->Body());
-  if (DecideUpdate(currentVersionText, line) == TCheckDecision::UpToDate) {
-    emit reported({TUpdateOutcome::UpToDate, QStringLiteral("No update available"),
-                   QStringLiteral("Quorvantis is up to date.")});
+  versionFile_ = check->Body();
+  // A build without a key cannot confirm the file; it refuses every
+  // download anyway, so its check stays as it always was.
+  if (!ParsePublicKey(client_->Settings().publicKey)) {
+    Decide(currentVersionText, FirstLine(versionFile_));
     return;
+  }
+  const TUpdateSettings& settings = client_->Settings();
+  // The second fetch gets what is left of the check's time, so that the
+  // limit holds for the check as a whole.
+  const auto left = std::max(std::chrono::milliseconds(1),
+                             std::chrono::milliseconds(checkDeadline_.remainingTime()));
+  check_ = client_->Get(QByteArray(kVersionFilePath) + kSignatureSuffix, nullptr,
+                        {settings.maxSignatureBytes, left, {}, true, settings.checkTimeLimit},
+                        this);
+  connect(check_, &TFetch::finished, this,
+          [this, currentVersionText] { VersionSignatureFetched(currentVersionText); });
+}
+
+void TUpdateService::VersionSignatureFetched(const QString& currentVersionText) {
+  TFetch* check = check_;
+  check_ = nullptr;
+  check->deleteLater();
+  if (!check->Succeeded()) {
+    CheckFailed(check->Status() == 404
+                    ? QStringLiteral("The published version information has no signature, so "
+                                     "it could not be confirmed.")
+                    : QStringLiteral("The signature of the published version information could "
+                                     "not be fetched. %1")
+                          .arg(check->Error()));
+    return;
+  }
+  const TUpdateSettings& settings = client_->Settings();
+  const TVersionFileCheck verdict =
+      CheckVersionFile(versionFile_, check->Body(), *ParsePublicKey(settings.publicKey),
+                       QDateTime::currentSecsSinceEpoch(), settings.versionFileMaxAge);
+  if (!verdict.Confirmed()) {
+    CheckFailed(DescribeVersionFileCheck(verdict, settings.versionFileMaxAge));
+    return;
+  }
+  Decide(currentVersionText, FirstLine(versionFile_));
+}
+
+void TUpdateService::CheckFailed(const QString& cause) {
+  emit reported({TUpdateOutcome::CheckFailed, QStringLiteral("Update check failed"), cause});
+}
+
+void TUpdateService::Decide(const QString& currentVersionText, const QByteArray& line) {
+  const TCheckDecision decision = DecideUpdate(currentVersionText, line);
+  switch (decision) {
+    case TCheckDecision::UpToDate:
+      emit reported({TUpdateOutcome::UpToDate, QStringLiteral("No update available"),
+                     QStringLiteral("Quorvantis is up to date.")});
+      return;
+    case TCheckDecision::PublishedIsOlder:
+    case TCheckDecision::PublishedIsSame:
+      emit reported({TUpdateOutcome::UpToDate, QStringLiteral("No update available"),
+                     NotOfferedText(decision, currentVersionText, line)});
+      return;
+    case TCheckDecision::OfferUpdate:
+      break;
   }
   offer_ = TOffer{line, currentVersionText};
   const TCheckTexts texts = OfferTexts(currentVersionText, line);

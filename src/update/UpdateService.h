@@ -4,6 +4,7 @@
 #include "update/UpdateSettings.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -59,7 +60,10 @@ class TUpdateService : public QObject {
     QString currentVersionText;
   };
 
-  void CheckFinished(const QString& currentVersionText);
+  void VersionFileFetched(const QString& currentVersionText);
+  void VersionSignatureFetched(const QString& currentVersionText);
+  void Decide(const QString& currentVersionText, const QByteArray& line);
+  void CheckFailed(const QString& cause);
   void UpdateDone(const TUpdateReport& report);
 
   QPointer<QWidget> dialogParent_;
@@ -67,6 +71,9 @@ class TUpdateService : public QObject {
   TUpdateClient* client_;
   QString programPath_;
   TFetch* check_ = nullptr;
+  // The whole check, both of its fetches, ends by this deadline.
+  QDeadlineTimer checkDeadline_;
+  QByteArray versionFile_;
   TSelfUpdate* update_ = nullptr;
   std::optional<TOffer> offer_;
   QTimer oldProgramRetry_;

@@ -1,5 +1,7 @@
 #include "update/UpdateSettings.h"
 
+#include "update/VersionCheck.h"
+
 #include <QRegularExpression>
 
 #if defined(QUORVANTIS_UPDATE_TEST_TRUST) && defined(QUORVANTIS_UPDATE_TEST_CA)
@@ -12,6 +14,53 @@
 #ifndef QUORVANTIS_UPDATE_PUBLIC_KEY
 #define QUORVANTIS_UPDATE_PUBLIC_KEY ""
 #endif
+#ifndef QUORVANTIS_UPDATE_METADATA_MAX_AGE_DAYS
+#define QUORVANTIS_UPDATE_METADATA_MAX_AGE_DAYS 30
+#endif
+#ifndef QUORVANTIS_VERSION_TEXT
+#define QUORVANTIS_VERSION_TEXT ""
+#endif
+
+#if defined(_WIN32) && (defined(__x86_64__) || defined(_M_X64))
+#define QUORVANTIS_PLATFORM "windows-x86_64"
+#elif defined(__linux__) && defined(__x86_64__)
+#define QUORVANTIS_PLATFORM "linux-x86_64"
+#else
+#define QUORVANTIS_PLATFORM ""
+#endif
+
+extern const char kReleaseStamp[] = "QUORVANTIS-RELEASE platform=" QUORVANTIS_PLATFORM
+                                    " key=" QUORVANTIS_UPDATE_PUBLIC_KEY
+                                    " version=Version " QUORVANTIS_VERSION_TEXT;
+
+namespace {
+
+// The value of one "name=" field of the release stamp, up to the next blank.
+QByteArray StampField(const char* name) {
+  const QByteArray stamp(kReleaseStamp);
+  const QByteArray key = QByteArray(" ") + name + '=';
+  const qsizetype start = stamp.indexOf(key);
+  if (start < 0) {
+    return {};
+  }
+  const qsizetype from = start + key.size();
+  const qsizetype end = stamp.indexOf(' ', from);
+  return stamp.mid(from, end < 0 ? -1 : end - from);
+}
+
+}  // namespace
+
+QByteArray ThisPlatform() { return QByteArrayLiteral(QUORVANTIS_PLATFORM); }
+
+QByteArray ProgramFilePath(const QByteArray& platform) {
+  if (platform == kWindowsPlatform) {
+    return kProgramFilePath;
+  }
+  if (platform == kLinuxPlatform) {
+    return kLinuxProgramFilePath;
+  }
+  return {};
+}
 
 std::optional<THostSetting> ParseHostSetting(const QString& setting) {
   // The same form the build checks when it is configured.
@@ -41,7 +90,9 @@ TUpdateSettings TUpdateSettings::FromBuild() {
     settings.host = host->host;
     settings.port = host->port;
   }
-  settings.publicKey = QByteArrayLiteral(QUORVANTIS_UPDATE_PUBLIC_KEY);
+  settings.publicKey = StampField("key");
+  settings.platform = ThisPlatform();
+  settings.versionFileMaxAge = std::chrono::hours(24 * QUORVANTIS_UPDATE_METADATA_MAX_AGE_DAYS);
 #if defined(QUORVANTIS_UPDATE_TEST_TRUST) && defined(QUORVANTIS_UPDATE_TEST_CA)
   settings.testCertificateAuthorities =
       QSslCertificate::fromData(QByteArray(kUpdateTestCaPem), QSsl::Pem);

@@ -46,6 +46,12 @@ struct TUpdateSettings {
   qint64 readBufferBytes = 64 * 1024;
   // A minisign public key line; empty when the build was made without one.
   QByteArray publicKey;
+  // A signed version file older than this is out of date: the check says so
+  // instead of trusting it (the build setting UpdateMetadataMaxAge, in days).
+  std::chrono::seconds versionFileMaxAge = std::chrono::hours(24 * 30);
+  // The platform whose program this build downloads (kWindowsPlatform,
+  // kLinuxPlatform); empty where none is published.
+  QByteArray platform;
 
   static TUpdateSettings FromBuild();
 };
@@ -60,5 +66,27 @@ struct THostSetting {
 std::optional<THostSetting> ParseHostSetting(const QString& setting);
 
 inline constexpr char kVersionFilePath[] = "/site/riveredoredivude/quorvantis/LastVersion.txt";
+// Windows' program, under the name every installed copy requests.
 inline constexpr char kProgramFilePath[] = "/site/riveredoredivude/quorvantis/Quorvantis.txt";
+// The Linux program: built on Debian 12 for x86-64 against the system's Qt 6
+// and libsodium, so it runs where those libraries are installed.
+inline constexpr char kLinuxProgramFilePath[] =
+    "/site/riveredoredivude/quorvantis/Quorvantis-linux-x86_64.txt";
+inline constexpr char kLinuxPlatform[] = "linux-x86_64";
+// Beside each served file, its signature: the file's path and this suffix.
 inline constexpr char kSignatureSuffix[] = ".minisig";
+
+// The platform this program was built for, as published: kWindowsPlatform or
+// kLinuxPlatform; empty for any other, which has no published program.
+QByteArray ThisPlatform();
+
+// The served path of a platform's program; empty for a platform without one.
+QByteArray ProgramFilePath(const QByteArray& platform);
+
+// The text compiled into the program for scripts/publish-release, which reads
+// it from the built file: "QUORVANTIS-RELEASE platform=P key=K version=LINE",
+// with the platform this build downloads the program of, its update key
+// (empty without one) and the version line its About dialog shows. The
+// service reads its key from here too, so the key the publisher checks is
+// the one the program uses.
+extern const char kReleaseStamp[];

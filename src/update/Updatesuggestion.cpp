@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kLabelLeft = 20;
 constexpr int kLabelMinWidth = 410;
+constexpr int kDialogWidth = 450;
 
 QLabel* CentredLabel(QWidget* parent, const QString& text, int top, int height, int fontHeight) {
   auto* label = new QLabel(parent);
@@ -29,7 +30,7 @@ void SetWideningText(QLabel* label, const QString& text) {
 }  // namespace
 
 TUpdateSuggestionForm::TUpdateSuggestionForm(QWidget* mainWindow)
-    : TDialogFrame(mainWindow, 450, 200, QStringLiteral("Update available")) {
+    : TDialogFrame(mainWindow, kDialogWidth, 200, QStringLiteral("Update available")) {
   // Created in tab order: "Yes" takes the focus at the first activation.
   AgreeButton = AddButton(QStringLiteral("Yes"), QRect(20, 150, 150, 40));
   DisagreeButton = AddButton(QStringLiteral("No"), QRect(280, 150, 150, 40));
@@ -50,6 +51,11 @@ void TUpdateSuggestionForm::SetVersionTexts(const QString& newVersionText,
                                             const QString& oldVersionText) {
   SetWideningText(NewVersionLabel, newVersionText);
   SetWideningText(OldVersionLabel, oldVersionText);
+  // The dialog grows with its widest label, keeping the margin on the right
+  // that it has on the left, and returns to its given width for short texts.
+  const int labelsRight = std::max(NewVersionLabel->geometry().right(),
+                                   OldVersionLabel->geometry().right()) + 1;
+  setFixedSize(std::max(kDialogWidth, labelsRight + kLabelLeft), height());
 }
 
 void TUpdateSuggestionForm::AgreeButtonClick() { emit agreed(); }

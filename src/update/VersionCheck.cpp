@@ -33,8 +33,41 @@ QByteArray FirstLine(const QByteArray& content) {
 QString VersionLineText(const QByteArray& line) { return QString::fromLatin1(line); }
 
 TCheckDecision DecideUpdate(const QString& currentVersionText, const QByteArray& firstLine) {
-  return currentVersionText == VersionLineText(firstLine) ? TCheckDecision::UpToDate
-                                                          : TCheckDecision::OfferUpdate;
+  const QString offered = VersionLineText(firstLine);
+  if (currentVersionText == offered) {
+    return TCheckDecision::UpToDate;
+  }
+  switch (CompareVersions(offered, currentVersionText)) {
+    case TVersionOrder::Older:
+      return TCheckDecision::PublishedIsOlder;
+    case TVersionOrder::Same:
+      return TCheckDecision::PublishedIsSame;
+    case TVersionOrder::Newer:
+    case TVersionOrder::Unreadable:
+      break;
+  }
+  return TCheckDecision::OfferUpdate;
+}
+
+QString NotOfferedText(TCheckDecision decision, const QString& currentVersionText,
+                       const QByteArray& firstLine) {
+  // Both texts parsed as version numbers here, so they are short and plain.
+  const QString offered = WithoutPrefix(VersionLineText(firstLine));
+  const QString current = WithoutPrefix(currentVersionText);
+  switch (decision) {
+    case TCheckDecision::PublishedIsOlder:
+      return QStringLiteral("This copy of Quorvantis, %1, is newer than the published version, "
+                            "%2. There is nothing to update.")
+          .arg(current, offered);
+    case TCheckDecision::PublishedIsSame:
+      return QStringLiteral("This copy of Quorvantis, %1, is the same version as the published "
+                            "one, %2. There is nothing to update.")
+          .arg(current, offered);
+    case TCheckDecision::UpToDate:
+    case TCheckDecision::OfferUpdate:
+      break;
+  }
+  return {};
 }
 
 TCheckTexts OfferTexts(const QString& currentVersionText, const QByteArray& firstLine) {
@@ -42,8 +75,39 @@ TCheckTexts OfferTexts(const QString& currentVersionText, const QByteArray& firs
           QStringLiteral("Current ") + currentVersionText};
 }
 
-QByteArray ExpectedTrustedComment(const QByteArray& firstLine) {
-  return QByteArrayLiteral("version:") + firstLine;
+QByteArray ExpectedTrustedComment(const QByteArray& firstLine, const QByteArray& platform) {
+  if (platform == kWindowsPlatform) {
+    return QByteArrayLiteral("version:") + firstLine;
+  }
+  return QByteArrayLiteral("platform:") + platform + QByteArrayLiteral(" version:") + firstLine;
+}
+
+QByteArray VersionFileTrustedComment(qint64 signedAt, const QByteArray& firstLine) {
+  return QByteArrayLiteral("timestamp:") + QByteArray::number(signedAt) +
+         QByteArrayLiteral(" version:") + firstLine;
+}
+
+std::optional<TVersionFileComment> ParseVersionFileComment(const QByteArray& comment) {
+  static const QByteArray kTime = QByteArrayLiteral("timestamp:");
+  static const QByteArray kVersion = QByteArrayLiteral(" version:");
+  if (!comment.startsWith(kTime)) {
+    return std::nullopt;
+  }
+  const qsizetype blank = comment.indexOf(' ', kTime.size());
+  if (blank < 0 || comment.mid(blank, kVersion.size()) != kVersion) {
+    return std::nullopt;
+  }
+  const QByteArray digits = comment.mid(kTime.size(), blank - kTime.size());
+  // Up to 12 digits keeps the number far inside qint64 (the year 33658).
+  if (digits.isEmpty() || digits.size() > 12 || (digits.size() > 1 && digits[0] == '0')) {
+    return std::nullopt;
+  }
+  for (const char c : digits) {
+    if (c < '0' || c > '9') {
+      return std::nullopt;
+    }
+  }
+  return TVersionFileComment{digits.toLongLong(), comment.mid(blank + kVersion.size())};
 }
 
 std::optional<std::vector<unsigned>> VersionNumbers(const QString& text) {

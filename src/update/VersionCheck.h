@@ -13,12 +13,18 @@ QByteArray FirstLine(const QByteArray& content);
 // The line is 8-bit text; each byte becomes one UTF-16 code unit.
 QString VersionLineText(const QByteArray& line);
 
-enum class TCheckDecision { UpToDate, OfferUpdate };
+enum class TCheckDecision { UpToDate, OfferUpdate, PublishedIsOlder, PublishedIsSame };
 
-// The comparison is exact: an older published version, a different case or
-// a trailing blank all count as a different version, and the update dialog
-// shows both.
+// Equal texts are up to date. Otherwise the numbers decide: a published
+// version that is older than or numerically the same as this one is not
+// offered (offering it could only end in a refusal at "Yes"). A line whose
+// numbers cannot be read is offered, and refused at "Yes" with its words.
 TCheckDecision DecideUpdate(const QString& currentVersionText, const QByteArray& firstLine);
+
+// The words for a published version that is not offered; empty for the
+// other decisions.
+QString NotOfferedText(TCheckDecision decision, const QString& currentVersionText,
+                       const QByteArray& firstLine);
 
 struct TCheckTexts {
   QString newVersion;
@@ -28,9 +34,32 @@ struct TCheckTexts {
 // The update dialog's two captions for an offered line.
 TCheckTexts OfferTexts(const QString& currentVersionText, const QByteArray& firstLine);
 
-// What the publisher's signature must carry as its trusted comment, so that a
-// file signed for another version is refused.
-QByteArray ExpectedTrustedComment(const QByteArray& firstLine);
+// The platform whose program the Windows build downloads. Its program's
+// trusted comment keeps the form copies installed before platforms were
+// named compare byte for byte with: "version:" + the line. Every other
+// platform's comment starts with "platform:", so a comment of one form can
+// never equal one of the other, and no build accepts another platform's
+// program.
+inline constexpr char kWindowsPlatform[] = "windows-x86_64";
+
+// What the publisher's signature of the program must carry as its trusted
+// comment, so that a file signed for another version or another platform is
+// refused.
+QByteArray ExpectedTrustedComment(const QByteArray& firstLine,
+                                  const QByteArray& platform = kWindowsPlatform);
+
+// The version file's signature carries the time of signing and the whole
+// first line: "timestamp:1765843200 version:Version 0.13.2.0 (beta)", the
+// time in seconds since 1970-01-01 UTC, decimal, without leading zeros.
+QByteArray VersionFileTrustedComment(qint64 signedAt, const QByteArray& firstLine);
+
+struct TVersionFileComment {
+  qint64 signedAt = 0;
+  QByteArray line;
+};
+
+// Reads a comment of the form above; nothing else parses.
+std::optional<TVersionFileComment> ParseVersionFileComment(const QByteArray& comment);
 
 // The numbers of a version text: "Version " (optional), dotted decimal
 // fields, and optionally a blank and a parenthesised tag such as "(beta)".

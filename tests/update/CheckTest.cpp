@@ -3,9 +3,11 @@
 #include "update/UpdateService.h"
 #include "UpdateTestKit.h"
 #include "update/Updatesuggestion.h"
+#include "update/VersionCheck.h"
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -59,24 +61,34 @@ TEST_F(CheckTest, AnsweredChecksCompareTheFirstLineExactly) {
   struct Case {
     const char* name;
     QByteArray content;
-    const char* offered;  // nullptr: up to date
+    const char* offered;  // nullptr: the notification says `notice`
+    const char* notice;
   } cases[] = {
-      {"equal", "Version 0.13.1.0 (beta)\n", nullptr},
-      {"equal with CRLF and more lines", "Version 0.13.1.0 (beta)\r\nVersion 9\r\n", nullptr},
-      {"newer", "Version 0.14.0.0 (beta)\n", "New Version 0.14.0.0 (beta)"},
-      {"older", "Version 0.12.0.0 (beta)\n", "New Version 0.12.0.0 (beta)"},
-      {"no prefix", "0.13.1.0 (beta)\n", "New 0.13.1.0 (beta)"},
-      {"trailing blank", "Version 0.13.1.0 (beta) \n", "New Version 0.13.1.0 (beta) "},
-      {"empty first line", "\nVersion 0.13.1.0 (beta)\n", "New "},
-      {"empty file", "", "New "},
+      {"equal", "Version 0.13.1.0 (beta)\n", nullptr, "Quorvantis is up to date."},
+      {"equal with CRLF and more lines", "Version 0.13.1.0 (beta)\r\nVersion 9\r\n", nullptr,
+       "Quorvantis is up to date."},
+      {"newer", "Version 0.14.0.0 (beta)\n", "New Version 0.14.0.0 (beta)", nullptr},
+      {"older", "Version 0.12.0.0 (beta)\n", nullptr,
+       "This copy of Quorvantis, 0.13.1.0 (beta), is newer than the published version, "
+       "0.12.0.0 (beta). There is nothing to update."},
+      {"no prefix", "0.13.1.0 (beta)\n", nullptr,
+       "This copy of Quorvantis, 0.13.1.0 (beta), is the same version as the published one, "
+       "0.13.1.0 (beta). There is nothing to update."},
+      {"trailing blank", "Version 0.13.1.0 (beta) \n", "New Version 0.13.1.0 (beta) ", nullptr},
+      {"empty first line", "\nVersion 0.13.1.0 (beta)\n", "New ", nullptr},
+      {"empty file", "", "New ", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    server->Publish(kVersionFile, c.content);
+    server->PublishVersionFile(c.content);
     TWindowSet windows(server->Settings());
     ASSERT_TRUE(windows.Check());
     if (!c.offered) {
-      ExpectUpToDate(windows);
+      EXPECT_TRUE(windows.notification->isVisible());
+      EXPECT_EQ(windows.notification->windowTitle(), "No update available");
+      EXPECT_EQ(windows.notification->NotificationTextLabel->text(), c.notice);
+      ExpectMessageWhole(*windows.notification);
+      EXPECT_FALSE(windows.suggestion->isVisible());
       continue;
     }
     EXPECT_TRUE(windows.suggestion->isVisible());
@@ -84,6 +96,76 @@ TEST_F(CheckTest, AnsweredChecksCompareTheFirstLineExactly) {
     EXPECT_EQ(windows.suggestion->NewVersionLabel->text(), c.offered);
     EXPECT_EQ(windows.suggestion->OldVersionLabel->text(), "Current Version 0.13.1.0 (beta)");
   }
+}
+
+// The version file counts only with its dated signature; a file that cannot
+// be confirmed is a failed check, never "up to date" and never an offer.
+TEST_F(CheckTest, VersionFileMustBeSignedCurrentAndForItsLine) {
+  const qint64 now = QDateTime::currentSecsSinceEpoch();
+  const qint64 day = 24 * 3600;
+  const QByteArray newer = "Version 0.14.0.0 (beta)\n";
+  struct Case {
+    const char* name;
+    QByteArray content;
+    std::function<void()> publish;
+    QString cause;
+  } cases[] = {
+      {"old version file replayed", newer,
+       [&] { server->PublishVersionFile(newer, now - 31 * day); },
+       "The published version information is out of date: it was signed on "},
+      {"equal line, stale: not up to date", "Version 0.13.1.0 (beta)\n",
+       [&] { server->PublishVersionFile("Version 0.13.1.0 (beta)\n", now - 31 * day); },
+       "more than 30 days ago, so it could not be confirmed. Try again later."},
+      {"dated ahead", newer, [&] { server->PublishVersionFile(newer, now + 2 * day); },
+       "The clock of this computer or of the update server is wrong."},
+      {"unsigned", newer,
+       [&] {
+         server->PublishVersionFile(newer);
+         server->Unpublish("LastVersion.txt.minisig");
+       },
+       "The published version information has no signature, so it could not be confirmed."},
+      {"line edited after signing", newer,
+       [&] {
+         server->PublishVersionFile("Version 0.13.1.0 (beta)\n");
+         server->Publish("LastVersion.txt", "Version 0.14.0.0 (beta)\n");
+       },
+       "does not match its signature (bad signature)"},
+      {"signed by another key", newer,
+       [&] {
+         server->Publish("LastVersion.txt", newer);
+         server->Sign("LastVersion.txt", VersionFileTrustedComment(now, FirstLine(newer)), true);
+       },
+       "signed by an unknown key"},
+      {"a program's signature in its place", newer,
+       [&] {
+         server->Publish("LastVersion.txt", newer);
+         server->Sign("LastVersion.txt", ExpectedTrustedComment(FirstLine(newer)));
+       },
+       "names another version"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server->ClearAll();
+    c.publish();
+    TWindowSet windows(server->Settings());
+    ASSERT_TRUE(windows.Check());
+    EXPECT_EQ(windows.notification->windowTitle(), "Update check failed");
+    EXPECT_TRUE(windows.notification->NotificationTextLabel->text().contains(c.cause))
+        << windows.notification->NotificationTextLabel->text().toStdString();
+    ExpectMessageWhole(*windows.notification);
+    EXPECT_FALSE(windows.suggestion->isVisible());
+  }
+
+  // A build without a key cannot confirm anything and downloads nothing: its
+  // check reads the unsigned file as it always did.
+  server->ClearAll();
+  server->Publish("LastVersion.txt", newer);
+  TUpdateSettings keyless = server->Settings();
+  keyless.publicKey.clear();
+  TWindowSet windows(keyless);
+  ASSERT_TRUE(windows.Check());
+  EXPECT_TRUE(windows.suggestion->isVisible());
+  EXPECT_EQ(server->Requests(), QStringList{"/site/riveredoredivude/quorvantis/LastVersion.txt"});
 }
 
 TEST_F(CheckTest, FailedChecksAreReportedAsFailures) {
@@ -139,13 +221,13 @@ TEST_F(CheckTest, TheWindowStaysResponsiveAndASecondClickWaits) {
 
 TEST_F(CheckTest, RepeatedChecksRefreshTheDialogsIndependently) {
   TWindowSet windows(server->Settings());
-  server->Publish(kVersionFile, "Version 0.14.0.0 (beta)\n");
+  server->PublishVersionFile("Version 0.14.0.0 (beta)\n");
   ASSERT_TRUE(windows.Check());
-  server->Publish(kVersionFile, "Version 0.15.0.0 (beta)\n");
+  server->PublishVersionFile("Version 0.15.0.0 (beta)\n");
   ASSERT_TRUE(windows.Check());
   EXPECT_EQ(windows.suggestion->NewVersionLabel->text(), "New Version 0.15.0.0 (beta)");
 
-  server->Publish(kVersionFile, "Version 0.13.1.0 (beta)\n");
+  server->PublishVersionFile("Version 0.13.1.0 (beta)\n");
   ASSERT_TRUE(windows.Check());
   EXPECT_TRUE(windows.notification->isVisible());
   EXPECT_TRUE(windows.suggestion->isVisible());

@@ -213,6 +213,22 @@ TEST_F(DialogsTest, UpdateDialogFocusesYesFirstAndIgnoresEscape) {
   EXPECT_EQ(suggestion.NewVersionLabel->geometry(), QRect(20, 56, 410, 19));
   EXPECT_GT(suggestion.OldVersionLabel->width(), 410);
   EXPECT_EQ(suggestion.OldVersionLabel->x(), 20);
+  // The dialog grows with the label, so that the text is seen whole, with the
+  // same margin on the right as on the left...
+  EXPECT_EQ(suggestion.width(), suggestion.OldVersionLabel->geometry().right() + 1 + 20);
+  EXPECT_EQ(suggestion.height(), 200);
+  // ...also for the longest line the server may offer (64 characters), which
+  // the label once cut off at the dialog's edge...
+  const QString longest = "Version 1.2.3.4 (" + QString(46, 'x') + ")";
+  ASSERT_EQ(longest.size(), 64);
+  suggestion.SetVersionTexts("New " + longest, "Current Version 0.13.1.0 (beta)");
+  const QLabel* label = suggestion.NewVersionLabel;
+  EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+  EXPECT_TRUE(suggestion.rect().contains(label->geometry()));
+  EXPECT_EQ(suggestion.width(), label->geometry().right() + 1 + 20);
+  // ...and returns to its given size for the given texts.
+  suggestion.SetVersionTexts("New Version 0.14.0.0 (beta)", "Current Version 0.13.1.0 (beta)");
+  EXPECT_EQ(suggestion.size(), QSize(450, 200));
 
   EXPECT_EQ(suggestion.focusWidget(), suggestion.AgreeButton);
   Press(&suggestion, Qt::Key_Escape);

@@ -16,7 +16,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const QString kServedProgram = QStringLiteral("Quorvantis.txt");
+const QString kServedProgram = ServedProgramName();
 const QByteArray kOfferedLine = "Version 0.14.0.0 (beta)";
 constexpr qint64 kCap = 4 * 1024 * 1024;
 
@@ -30,9 +30,9 @@ class LimitsTest : public ::testing::Test {
     server = &TUpdateTestServer::Instance();
     ASSERT_GT(server->Port(), 0);
     server->ClearAll();
-    server->Publish("LastVersion.txt", kOfferedLine + "\n");
+    server->PublishVersionFile(kOfferedLine + "\n");
     server->Publish(kServedProgram, "#!/bin/sh\necho new\n");
-    server->Sign(kServedProgram, "version:" + kOfferedLine);
+    server->Sign(kServedProgram, ProgramComment(kOfferedLine));
     programPath = programFolder.path() + "/Quorvantis";
     ASSERT_TRUE(WriteAll(programPath, "#!/bin/sh\necho installed\n"));
     installed = Hash(programPath);
@@ -42,7 +42,7 @@ class LimitsTest : public ::testing::Test {
   std::unique_ptr<TFetch> Fetch(const TUpdateSettings& settings, QIODevice* sink,
                                 TFetchLimits limits) {
     client = std::make_unique<TUpdateClient>(settings);
-    std::unique_ptr<TFetch> fetch(client->Get(kProgramFilePath, sink, limits, nullptr));
+    std::unique_ptr<TFetch> fetch(client->Get(ProgramFilePath(ThisPlatform()), sink, limits, nullptr));
     EXPECT_TRUE(WaitUntil([&] { return fetch->IsFinished(); }, 20000));
     return fetch;
   }
@@ -100,7 +100,7 @@ TEST_F(LimitsTest, TricklingServerIsStoppedAtTheOverallLimit) {
   // Every byte comes well within the stall limit, so only the overall limit
   // can end this.
   const auto fetch = Fetch(settings, &sink, {kCap, 2000ms, 1000ms});
-  EXPECT_GE(clock.elapsed(), 1900);
+  EXPECT_GE(clock.elapsed(), 2000);
   EXPECT_LT(clock.elapsed(), 6000);
   EXPECT_GT(fetch->Received(), 5);
   EXPECT_EQ(fetch->Error(),
@@ -108,6 +108,44 @@ TEST_F(LimitsTest, TricklingServerIsStoppedAtTheOverallLimit) {
 
   settings.downloadTimeLimit = 2000ms;
   ExpectUpdateFails(settings, "too slow: the transfer did not finish within 2 seconds");
+}
+
+// The stall limit restarts with every piece of data, by design; a server that
+// stops sending meets it.
+TEST_F(LimitsTest, ServerThatStopsSendingMeetsTheStallLimit) {
+  server->SetMarker(kServedProgram, "stall", true);
+  QTemporaryFile sink;
+  ASSERT_TRUE(sink.open());
+  QElapsedTimer clock;
+  clock.start();
+  const auto fetch = Fetch(server->Settings(), &sink, {kCap, 20000ms, 1000ms});
+  EXPECT_GE(clock.elapsed(), 1000);
+  EXPECT_LT(clock.elapsed(), 6000);
+  EXPECT_EQ(fetch->Received(), QByteArray("#!/bin/sh\necho new\n").size() / 2);
+  EXPECT_EQ(fetch->Error(), "The update server is too slow: nothing arrived for 1 second.");
+}
+
+// The check's limit holds for the version file and its signature together:
+// data trickling in within the stall time of a download neither resets nor
+// stretches it, and it does not fire early.
+TEST_F(LimitsTest, CheckLimitHoldsForTheWholeCheck) {
+  for (const QString& trickling : {QStringLiteral("LastVersion.txt"),
+                                   QStringLiteral("LastVersion.txt.minisig")}) {
+    SCOPED_TRACE(trickling.toStdString());
+    server->ClearAll();
+    server->PublishVersionFile(kOfferedLine + "\n");
+    server->SetMarker(trickling, "trickle", true);
+    TWindowSet windows(server->Settings(2000ms), programPath);
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(windows.Check());
+    EXPECT_GE(clock.elapsed(), 2000);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(windows.notification->windowTitle(), "Update check failed");
+    EXPECT_TRUE(windows.notification->NotificationTextLabel->text().contains(
+        "The update server is too slow: the transfer did not finish within 2 seconds."))
+        << windows.notification->NotificationTextLabel->text().toStdString();
+  }
 }
 
 TEST_F(LimitsTest, AnnouncedSizeOverTheCapStopsBeforeTheBody) {

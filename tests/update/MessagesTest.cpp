@@ -4,6 +4,7 @@
 #include "app/Notification.h"
 #include "update/SaveFailure.h"
 #include "update/Signature.h"
+#include "update/VersionFileSignature.h"
 #include "update/UpdateClient.h"
 #include "update/Updatesuggestion.h"
 #include "update/VersionCheck.h"
@@ -39,7 +40,7 @@ TEST(Messages, MarkupFromTheServerIsShownAsItsCharacters) {
   TUpdateTestServer& server = TUpdateTestServer::Instance();
   ASSERT_GT(server.Port(), 0);
   server.ClearAll();
-  server.Publish("LastVersion.txt", "Version " + kMarkup.toLatin1() + "\n");
+  server.PublishVersionFile("Version " + kMarkup.toLatin1() + "\n");
   QTemporaryDir folder;
   const QString program = folder.path() + "/Quorvantis";
   ASSERT_TRUE(WriteAll(program, "installed"));
@@ -97,7 +98,21 @@ TEST(Messages, EachFailureMessageIsWholeInTheDialog) {
           .arg(DurationText(std::chrono::seconds(30))),
       QStringLiteral("The file on the update server is too large (more than %1).")
           .arg(SizeText(qint64(256) * 1024 * 1024)),
+      NotOfferedText(TCheckDecision::PublishedIsOlder, "Version 4294967295.4294967295 (beta)",
+                     "Version 0.12.0.0 (a-rather-long-release-tag)"),
+      QStringLiteral("The proxy server %1:65535 asks for a user name and password, which "
+                     "Quorvantis cannot give, so the update server %1 was not reached.")
+          .arg(longHost),
   };
+  using TAge = TVersionFileCheck::TAge;
+  for (const TAge age : {TAge::Stale, TAge::Future}) {
+    messages << DescribeVersionFileCheck({TSignatureCheck::Valid, age, 253402300799},
+                                         std::chrono::hours(24 * 3650));
+  }
+  for (int check = int(TSignatureCheck::MalformedSignature);
+       check <= int(TSignatureCheck::UnreadableFile); ++check) {
+    messages << DescribeVersionFileCheck({TSignatureCheck(check)}, std::chrono::hours(24));
+  }
   for (int check = int(TSignatureCheck::MalformedSignature);
        check <= int(TSignatureCheck::UnreadableFile); ++check) {
     messages << DescribeSignatureCheck(TSignatureCheck(check));

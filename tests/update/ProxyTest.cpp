@@ -68,10 +68,10 @@ class ProxyTest : public ::testing::Test {
 
 TEST_F(ProxyTest, CheckAndUpdateGoThroughHttpsProxyAndTheSignatureStillHolds) {
   const QByteArray line = "Version 0.14.0.0 (beta)";
-  server->Publish("LastVersion.txt", line + "\n");
-  server->Publish("Quorvantis.txt", "#!/bin/sh\nexit 0\n");
-  server->Sign("Quorvantis.txt", "version:" + line);
-  server->Publish("Quorvantis.txt", "#!/bin/sh\necho altered\n");
+  server->PublishVersionFile(line + "\n");
+  server->Publish(ServedProgramName(), "#!/bin/sh\nexit 0\n");
+  server->Sign(ServedProgramName(), ProgramComment(line));
+  server->Publish(ServedProgramName(), "#!/bin/sh\necho altered\n");
   TEnvironment proxyVariable("https_proxy", ProxyAddress());
   TEnvironment noProxy("no_proxy", "localhost");
 
@@ -92,11 +92,11 @@ TEST_F(ProxyTest, CheckAndUpdateGoThroughHttpsProxyAndTheSignatureStillHolds) {
   // nowhere but in the proxy, so whatever reached the server came through it.
   EXPECT_EQ(proxy->Requests().filter(tunnel).size(), proxy->Requests().size());
   EXPECT_GE(proxy->Requests().size(), 1);
-  EXPECT_EQ(server->Requests().filter("Quorvantis.txt").size(), 2);
+  EXPECT_EQ(server->Requests().filter(ServedProgramName()).size(), 2);
 }
 
 TEST_F(ProxyTest, NoProxyNamesHostsThatAreReachedDirectly) {
-  server->Publish("LastVersion.txt", "Version 0.13.1.0 (beta)\n");
+  server->PublishVersionFile("Version 0.13.1.0 (beta)\n");
   TEnvironment proxyVariable("https_proxy", ProxyAddress());
   TEnvironment noProxy("no_proxy", kMadeUpHost);
   TWindowSet windows(ThroughTheProxy(), programPath);
@@ -105,6 +105,44 @@ TEST_F(ProxyTest, NoProxyNamesHostsThatAreReachedDirectly) {
   EXPECT_TRUE(windows.notification->NotificationTextLabel->text().contains("was not found"))
       << windows.notification->NotificationTextLabel->text().toStdString();
   EXPECT_TRUE(proxy->Requests().isEmpty());
+}
+
+// Qt reports a proxy that is down or refuses the tunnel as the connection
+// being refused, and a password request in its own terms; the words name the
+// proxy, with its address, either way.
+TEST_F(ProxyTest, AProxyThatDoesNotCarryTheRequestIsNamed) {
+  server->PublishVersionFile("Version 0.14.0.0 (beta)\n");
+  const QByteArray downProxy = "127.0.0.1:" + QByteArray::number(UnusedPort());
+  const QByteArray proxyAddress = "127.0.0.1:" + QByteArray::number(proxy->Port());
+  struct Case {
+    const char* name;
+    QByteArray proxy;
+    const char* host;
+    QString words;
+  } cases[] = {
+      {"proxy down", downProxy, kMadeUpHost,
+       "The proxy server " + downProxy + " did not open a connection to the update server " +
+           kMadeUpHost + ": the proxy is down or refused it."},
+      {"tunnel refused", proxyAddress, kRefusedHost,
+       "The proxy server " + proxyAddress + " did not open a connection to the update server " +
+           kRefusedHost + ": the proxy is down or refused it."},
+      {"password asked", proxyAddress, kPasswordHost,
+       "The proxy server " + proxyAddress + " asks for a user name and password, which "
+           "Quorvantis cannot give, so the update server " + kPasswordHost + " was not reached."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TEnvironment proxyVariable("https_proxy", "http://" + c.proxy);
+    TEnvironment noProxy("no_proxy", "localhost");
+    TUpdateSettings settings = ThroughTheProxy();
+    settings.host = QString::fromLatin1(c.host);
+    TWindowSet windows(settings, programPath);
+    ASSERT_TRUE(windows.Check());
+    EXPECT_EQ(windows.notification->windowTitle(), "Update check failed");
+    EXPECT_EQ(windows.notification->NotificationTextLabel->text().toStdString(),
+              c.words.toStdString());
+    ExpectMessageWhole(*windows.notification);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "update/SelfUpdate.h"
 #include "update/UpdateService.h"
 #include "UpdateTestKit.h"
+#include "update/VersionCheck.h"
 #include "update/Updatesuggestion.h"
 #ifdef __linux__
 #include "RenameFailure.h"
@@ -36,7 +37,7 @@ const QString kProgramName = QStringLiteral("Quorvantis.exe");
 #else
 const QString kProgramName = QStringLiteral("Quorvantis");
 #endif
-const QString kServedProgram = QStringLiteral("Quorvantis.txt");
+const QString kServedProgram = ServedProgramName();
 const QByteArray kOfferedLine = "Version 0.14.0.0 (beta)";
 const QByteArray kOldProgram = "#!/bin/sh\necho the installed version\n";
 
@@ -79,11 +80,11 @@ class SelfUpdateTest : public ::testing::Test {
     qputenv("QUORVANTIS_RAN_MARKER", QFile::encodeName(ranMarker));
     newProgram = ReadAll(QStringLiteral(QUORVANTIS_RAN_MARKER_PROGRAM));
     ASSERT_FALSE(newProgram.isEmpty());
-    Publish(newProgram, "version:" + kOfferedLine);
+    Publish(newProgram, ProgramComment(kOfferedLine));
   }
 
   void Publish(const QByteArray& program, const QByteArray& trustedComment) {
-    server->Publish("LastVersion.txt", kOfferedLine + "\n");
+    server->PublishVersionFile(kOfferedLine + "\n");
     server->Publish(kServedProgram, program);
     server->Sign(kServedProgram, trustedComment);
   }
@@ -158,17 +159,17 @@ TEST_F(SelfUpdateTest, FailuresLeaveTheInstalledProgramByteIdentical) {
        [&](TUpdateSettings&) { server->Publish(kServedProgram, newProgram + "# altered\n"); },
        "does not match its signature"},
       {"signed by another key",
-       [&](TUpdateSettings&) { server->Sign(kServedProgram, "version:" + kOfferedLine, true); },
+       [&](TUpdateSettings&) { server->Sign(kServedProgram, ProgramComment(kOfferedLine), true); },
        "unknown key"},
       {"missing signature",
        [&](TUpdateSettings&) { server->Unpublish(kServedProgram + ".minisig"); },
        "The signature of the new version could not be fetched. The update server answered with "
        "error 404."},
       {"signed for another version",
-       [&](TUpdateSettings&) { Publish(newProgram, "version:Version 0.13.9.0 (beta)"); },
+       [&](TUpdateSettings&) { Publish(newProgram, ProgramComment("Version 0.13.9.0 (beta)")); },
        "signed for another version"},
       {"signed comment goes on past the offered version",
-       [&](TUpdateSettings&) { Publish(newProgram, "version:" + kOfferedLine + ".1"); },
+       [&](TUpdateSettings&) { Publish(newProgram, ProgramComment(kOfferedLine + ".1")); },
        "signed for another version"},
       {"truncated download",
        [&](TUpdateSettings&) { server->SetMarker(kServedProgram, "truncate", true); },
@@ -178,10 +179,57 @@ TEST_F(SelfUpdateTest, FailuresLeaveTheInstalledProgramByteIdentical) {
        "too slow: nothing arrived for 1 second"},
       {"program missing on the server",
        [&](TUpdateSettings&) { server->Unpublish(kServedProgram); }, "error 404"},
+      {"download stops after half",
+       [&](TUpdateSettings&) { server->SetMarker(kServedProgram, "stall", true); },
+       "too slow: nothing arrived for 1 second"},
+      // Without a length or chunks, the end of the file is wherever the
+      // connection closed: a cut transfer would reach the signature check
+      // and read as tampering.
+      {"no length and no chunks, cut",
+       [&](TUpdateSettings&) { server->SetMarker(kServedProgram, "cut", true); },
+       "The update server sent the file without announcing its length, so a transfer cut short "
+       "could not be told from a whole file. It is refused."},
+      {"signature without length or chunks",
+       [&](TUpdateSettings&) { server->SetMarker(kServedProgram + ".minisig", "unframed", true); },
+       "The signature of the new version could not be fetched. The update server sent the file "
+       "without announcing its length"},
+      {"chunks cut before the last",
+       [&](TUpdateSettings&) { server->SetMarker(kServedProgram, "chunkcut", true); },
+       "closed the connection before the file was complete"},
+      {"compressed although asked for as it is",
+       [&](TUpdateSettings&) { server->SetMarker(kServedProgram, "gzip", true); },
+       "The update server sent the file compressed although it was asked for the file as it "
+       "is. A compressed file is refused."},
+      {"compressed signature",
+       [&](TUpdateSettings&) { server->SetMarker(kServedProgram + ".minisig", "gzip", true); },
+       "The signature of the new version could not be fetched. The update server sent the file "
+       "compressed"},
+      {"not modified",
+       [&](TUpdateSettings&) { server->Publish(kServedProgram + ".status", "304"); },
+       "The update server answered \"not modified\" (304) although it was asked for the whole "
+       "file, so the file was not sent."},
+      {"partial content",
+       [&](TUpdateSettings&) { server->Publish(kServedProgram + ".status", "206"); },
+       "The update server answered with status 206 instead of sending the file."},
+      {"no content",
+       [&](TUpdateSettings&) { server->Publish(kServedProgram + ".status", "204"); },
+       "The update server answered with status 204 instead of sending the file."},
+      // Another system's program, published under this system's name with its
+      // own genuine signature.
+      {"another system's program",
+       [&](TUpdateSettings& s) {
+         const QByteArray other =
+             s.platform == kWindowsPlatform ? QByteArray(kLinuxPlatform) : kWindowsPlatform;
+         Publish(newProgram, ExpectedTrustedComment(kOfferedLine, other));
+       },
+       "The new version is signed for another version or another system, so it was not "
+       "installed."},
+      {"a system with no published program", [](TUpdateSettings& s) { s.platform.clear(); },
+       "No version of Quorvantis is published for this system"},
       {"no key built in", [](TUpdateSettings& s) { s.publicKey.clear(); }, "built without a key"},
       {"signed, but not a program the system can start",
        [&](TUpdateSettings&) {
-         Publish("\x7f" "ELF but not really a program", "version:" + kOfferedLine);
+         Publish("\x7f" "ELF but not really a program", ProgramComment(kOfferedLine));
        },
        "The new version could not be started, so the previous one was put back. Nothing was "
        "changed."},
@@ -189,13 +237,17 @@ TEST_F(SelfUpdateTest, FailuresLeaveTheInstalledProgramByteIdentical) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     server->ClearAll();
-    Publish(newProgram, "version:" + kOfferedLine);
+    Publish(newProgram, ProgramComment(kOfferedLine));
     TUpdateSettings settings = server->Settings(1000ms);
     c.arrange(settings);
     auto windows = Offered(settings);
     EXPECT_FALSE(windows->ClickYes());
     ExpectUntouchedAndReported(*windows, c.cause);
     ExpectMessageWhole(*windows->notification);
+    // Every request asked for the files as they are.
+    for (const QString& request : server->RequestHeaders()) {
+      EXPECT_TRUE(request.endsWith("\tidentity")) << request.toStdString();
+    }
   }
 }
 
@@ -219,7 +271,7 @@ TEST_F(SelfUpdateTest, EachStepAfterTheSignatureFailsOnceAndTheInstallIsRestored
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     server->ClearAll();
-    Publish(c.program, "version:" + kOfferedLine);
+    Publish(c.program, ProgramComment(kOfferedLine));
     auto windows = Offered(server->Settings());
     // A folder in the way of the "(old)" name cannot be removed as a file.
     const bool blocked = c.failingRename.isEmpty() && c.program == newProgram;
@@ -290,12 +342,13 @@ TEST_F(SelfUpdateTest, PublishedVersionNotNewerIsNeverInstalled) {
     QString words;
   } cases[] = {
       {"older release, genuinely signed", "Version 0.12.0.0 (beta)",
-       "The published version 0.12.0.0 (beta) is older than this one, 0.13.1.0 (beta), so it "
-       "was not installed. Nothing was changed."},
-      {"numerically older field", "Version 0.9.9.9 (beta)", "is older than this one"},
+       "This copy of Quorvantis, 0.13.1.0 (beta), is newer than the published version, "
+       "0.12.0.0 (beta). There is nothing to update."},
+      {"numerically older field", "Version 0.9.9.9 (beta)", "is newer than the published"},
       {"same numbers, other tag", "Version 0.13.1.0 (release)",
-       "The published version is the same as this one, so it was not installed. Nothing was "
-       "changed."},
+       "This copy of Quorvantis, 0.13.1.0 (beta), is the same version as the published one, "
+       "0.13.1.0 (release). There is nothing to update."},
+      // A line that cannot be compared is offered; "Yes" refuses it.
       {"not dotted numbers", "Version 0.14.0.0 beta",
        "is not a version number that can be compared with this one"},
   };
@@ -304,17 +357,20 @@ TEST_F(SelfUpdateTest, PublishedVersionNotNewerIsNeverInstalled) {
     server->ClearAll();
     // The server replays a release with its own version line and its own
     // genuine signature: everything checks out except the order.
-    server->Publish("LastVersion.txt", c.line + "\n");
+    server->PublishVersionFile(c.line + "\n");
     server->Publish(kServedProgram, newProgram);
-    server->Sign(kServedProgram, "version:" + c.line);
+    server->Sign(kServedProgram, ProgramComment(c.line));
     TWindowSet windows(server->Settings(), programPath);
     ASSERT_TRUE(windows.Check());
-    ASSERT_TRUE(windows.suggestion->isVisible());
-    EXPECT_EQ(windows.suggestion->NewVersionLabel->text(), "New " + c.line);
-    EXPECT_EQ(windows.suggestion->OldVersionLabel->text(), "Current Version 0.13.1.0 (beta)");
-    EXPECT_FALSE(windows.ClickYes());
-    EXPECT_EQ(windows.lastReport->outcome, TUpdateOutcome::NotInstalled);
-    EXPECT_EQ(windows.notification->windowTitle(), "Update not installed");
+    if (windows.suggestion->isVisible()) {
+      EXPECT_EQ(windows.suggestion->NewVersionLabel->text(), "New " + c.line);
+      EXPECT_FALSE(windows.ClickYes());
+      EXPECT_EQ(windows.lastReport->outcome, TUpdateOutcome::NotInstalled);
+      EXPECT_EQ(windows.notification->windowTitle(), "Update not installed");
+    } else {
+      EXPECT_EQ(windows.lastReport->outcome, TUpdateOutcome::UpToDate);
+      EXPECT_EQ(windows.notification->windowTitle(), "No update available");
+    }
     EXPECT_TRUE(windows.notification->NotificationTextLabel->text().contains(c.words))
         << windows.notification->NotificationTextLabel->text().toStdString();
     ExpectMessageWhole(*windows.notification);
@@ -344,7 +400,7 @@ TEST_F(SelfUpdateTest, ReplacedProgramKeepsItsModeWithExecuteWhereReadable) {
   for (const Case& c : cases) {
     SCOPED_TRACE(QString::number(int(c.before), 16).toStdString());
     server->ClearAll();
-    Publish(newProgram, "version:" + kOfferedLine);
+    Publish(newProgram, ProgramComment(kOfferedLine));
     QFile::remove(OldProgramPath(programPath));
     // The program the previous case started may still be running from this
     // path (a slow exit under a sanitizer); writing into a running executable

@@ -1,5 +1,6 @@
 #include "UpdateTestKit.h"
 #include "app/Notification.h"
+#include "app/Quorvantis.h"
 #include "update/UpdateSettings.h"
 #include "update/Updatesuggestion.h"
 
@@ -53,7 +54,7 @@ TEST(Settings, APortInTheHostSettingWorksEndToEnd) {
   TUpdateTestServer& server = TUpdateTestServer::Instance();
   ASSERT_GT(server.Port(), 0);
   server.ClearAll();
-  server.Publish("LastVersion.txt", "Version 0.14.0.0 (beta)\n");
+  server.PublishVersionFile("Version 0.14.0.0 (beta)\n");
   const auto parsed = ParseHostSetting(QStringLiteral("127.0.0.1:%1").arg(server.Port()));
   ASSERT_TRUE(parsed);
   TUpdateSettings settings = server.Settings();
@@ -71,6 +72,23 @@ TEST(Settings, TheBuiltSettingsParse) {
   EXPECT_FALSE(built.host.isEmpty());
   EXPECT_TRUE(ParseHostSetting(built.host + (built.port > 0 ? ":" + QString::number(built.port)
                                                             : QString())));
+  EXPECT_EQ(built.versionFileMaxAge, std::chrono::hours(24 * 30));
+#if defined(__linux__) && defined(__x86_64__)
+  EXPECT_EQ(built.platform, "linux-x86_64");
+#elif defined(_WIN32) && defined(__x86_64__)
+  EXPECT_EQ(built.platform, "windows-x86_64");
+#endif
+}
+
+// The stamp the publishing command reads from a built program names what the
+// program does: its platform, the key its settings use and the version line
+// its About dialog shows.
+TEST(Settings, TheReleaseStampIsWhatTheProgramUses) {
+  const TUpdateSettings built = TUpdateSettings::FromBuild();
+  const QByteArray stamp(kReleaseStamp);
+  EXPECT_EQ(stamp, "QUORVANTIS-RELEASE platform=" + built.platform + " key=" + built.publicKey +
+                       " version=Version " + QByteArray(AppVersion));
+  EXPECT_FALSE(ProgramFilePath(built.platform).isEmpty());
 }
 
 }  // namespace

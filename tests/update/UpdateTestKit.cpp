@@ -4,6 +4,7 @@
 #include "app/Notification.h"
 #include "app/SecondaryWindows.h"
 #include "update/UpdateService.h"
+#include "update/VersionCheck.h"
 #include "update/Updatesuggestion.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <algorithm>
+#include <QDateTime>
 #include <QDir>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -186,6 +188,7 @@ TUpdateSettings TUpdateTestServer::Settings(std::chrono::milliseconds limit) con
   settings.checkTimeLimit = limit;
   settings.downloadStallLimit = limit;
   settings.publicKey = publicKey_;
+  settings.platform = ThisPlatform();
   return settings;
 }
 
@@ -208,11 +211,30 @@ void TUpdateTestServer::SetMarker(const QString& name, const QString& marker, bo
   }
 }
 
+QString TUpdateTestServer::SecretKeyPath(bool otherKey) const {
+  return dir_.path() + (otherKey ? "/other.key" : "/publisher.key");
+}
+
 void TUpdateTestServer::Sign(const QString& name, const QByteArray& trustedComment,
                              bool otherKey) {
-  const QString key = dir_.path() + (otherKey ? "/other.key" : "/publisher.key");
-  RunTool("minisign", {"-S", "-s", key, "-m", PublishedPath(name), "-t",
+  RunTool("minisign", {"-S", "-s", SecretKeyPath(otherKey), "-m", PublishedPath(name), "-t",
                        QString::fromLatin1(trustedComment)});
+}
+
+void TUpdateTestServer::PublishVersionFile(const QByteArray& content,
+                                           std::optional<qint64> signedAt) {
+  Publish(QStringLiteral("LastVersion.txt"), content);
+  Sign(QStringLiteral("LastVersion.txt"),
+       VersionFileTrustedComment(signedAt.value_or(QDateTime::currentSecsSinceEpoch()),
+                                 FirstLine(content)));
+}
+
+QString ServedProgramName() {
+  return QString::fromLatin1(ProgramFilePath(ThisPlatform())).section(QLatin1Char('/'), -1);
+}
+
+QByteArray ProgramComment(const QByteArray& line) {
+  return ExpectedTrustedComment(line, ThisPlatform());
 }
 
 void TUpdateTestServer::ClearAll() {
@@ -221,6 +243,11 @@ void TUpdateTestServer::ClearAll() {
     folder.remove(entry);
   }
   QFile::remove(root_ + "/requests.log");
+  QFile::remove(root_ + "/headers.log");
+}
+
+QStringList TUpdateTestServer::RequestHeaders() const {
+  return QString::fromLatin1(ReadAll(root_ + "/headers.log")).split('\n', Qt::SkipEmptyParts);
 }
 
 QStringList TUpdateTestServer::Requests() const {
@@ -276,7 +303,8 @@ TConnectProxy::TConnectProxy(int serverPort) {
   log_ = dir_.path() + QStringLiteral("/proxy.log");
   port_ = StartPortReporter(process_, bridged_,
                             {QStringLiteral(QUORVANTIS_TEST_PROXY_SCRIPT), log_,
-                             QStringLiteral("%1=%2").arg(kMadeUpHost).arg(serverPort)},
+                             QStringLiteral("%1=%2").arg(kMadeUpHost).arg(serverPort),
+                             QStringLiteral("%1=password").arg(kPasswordHost)},
                             "the proxy");
 }
 

@@ -44,9 +44,15 @@ class TUpdateTestServer {
   void SetMarker(const QString& name, const QString& marker, bool on);
   // Signs a published file as the publisher does, writing name + ".minisig".
   void Sign(const QString& name, const QByteArray& trustedComment, bool otherKey = false);
+  // Publishes the version file with its dated signature, signed at the given
+  // time (seconds since 1970 UTC; now when not given).
+  void PublishVersionFile(const QByteArray& content, std::optional<qint64> signedAt = {});
+  QString SecretKeyPath(bool otherKey = false) const;
   QString PublishedPath(const QString& name) const;
   void ClearAll();
   QStringList Requests() const;
+  // Each request's path and its Accept-Encoding header, tab-separated.
+  QStringList RequestHeaders() const;
 
  private:
   TUpdateTestServer();
@@ -64,12 +70,21 @@ class TUpdateTestServer {
   static std::unique_ptr<TUpdateTestServer> sInstance;
 };
 
+// The served file name of this build's program, and the trusted comment its
+// signature carries for a version line.
+QString ServedProgramName();
+QByteArray ProgramComment(const QByteArray& line);
+
 // A host name that no resolver knows: only the test proxy takes it to the
 // local server, whose certificate names it.
 inline constexpr char kMadeUpHost[] = "updates.quorvantis.test";
+// Made-up hosts the test proxy asks a password for, and refuses to reach.
+inline constexpr char kPasswordHost[] = "locked.quorvantis.test";
+inline constexpr char kRefusedHost[] = "refused.quorvantis.test";
 
-// A local HTTP CONNECT proxy that tunnels kMadeUpHost to the test server and
-// logs every request line.
+// A local HTTP CONNECT proxy that tunnels kMadeUpHost to the test server,
+// asks a password for kPasswordHost, refuses every other host and logs every
+// request line.
 class TConnectProxy {
  public:
   explicit TConnectProxy(int serverPort);

@@ -27,12 +27,15 @@ TEST(VersionCheck, FirstLineAndDecision) {
       {"lone CR is kept", "Version 0.13.1.0 (beta)\r", "Version 0.13.1.0 (beta)\r",
        TCheckDecision::OfferUpdate},
       {"newer", "Version 0.14.0.0 (beta)\n", "Version 0.14.0.0 (beta)", TCheckDecision::OfferUpdate},
-      {"older", "Version 0.12.0.0 (beta)\n", "Version 0.12.0.0 (beta)", TCheckDecision::OfferUpdate},
+      {"older", "Version 0.12.0.0 (beta)\n", "Version 0.12.0.0 (beta)",
+       TCheckDecision::PublishedIsOlder},
+      {"same numbers, other tag", "Version 0.13.1.0 (rc)\n", "Version 0.13.1.0 (rc)",
+       TCheckDecision::PublishedIsSame},
       {"trailing blank", "Version 0.13.1.0 (beta) \n", "Version 0.13.1.0 (beta) ",
        TCheckDecision::OfferUpdate},
       {"letter case", "version 0.13.1.0 (beta)\n", "version 0.13.1.0 (beta)",
        TCheckDecision::OfferUpdate},
-      {"no prefix", "0.13.1.0 (beta)\n", "0.13.1.0 (beta)", TCheckDecision::OfferUpdate},
+      {"no prefix", "0.13.1.0 (beta)\n", "0.13.1.0 (beta)", TCheckDecision::PublishedIsSame},
       {"empty first line", "\nVersion 0.13.1.0 (beta)\n", "", TCheckDecision::OfferUpdate},
       {"CR only line", "\r\nVersion 0.13.1.0 (beta)\n", "", TCheckDecision::OfferUpdate},
       {"empty file", "", "", TCheckDecision::OfferUpdate},
@@ -51,7 +54,46 @@ TEST(VersionCheck, OfferTextsAndTrustedComment) {
   EXPECT_EQ(texts.newVersion, "New Version 0.14.0.0 (beta)");
   EXPECT_EQ(texts.oldVersion, "Current Version 0.13.1.0 (beta)");
   EXPECT_EQ(OfferTexts(kCurrent, "").newVersion, "New ");
-  EXPECT_EQ(ExpectedTrustedComment("Version 0.14.0.0 (beta)"), "version:Version 0.14.0.0 (beta)");
+  EXPECT_EQ(NotOfferedText(TCheckDecision::PublishedIsOlder, kCurrent, "Version 0.12.0.0 (beta)"),
+            "This copy of Quorvantis, 0.13.1.0 (beta), is newer than the published version, "
+            "0.12.0.0 (beta). There is nothing to update.");
+  EXPECT_EQ(NotOfferedText(TCheckDecision::PublishedIsSame, kCurrent, "0.13.1.0"),
+            "This copy of Quorvantis, 0.13.1.0 (beta), is the same version as the published "
+            "one, 0.13.1.0. There is nothing to update.");
+  EXPECT_EQ(NotOfferedText(TCheckDecision::OfferUpdate, kCurrent, "Version 0.14.0.0 (beta)"), "");
+}
+
+TEST(VersionCheck, TrustedCommentFormsNeverCoincide) {
+  const QByteArray line = "Version 0.14.0.0 (beta)";
+  // The Windows program keeps the form installed copies compare with.
+  EXPECT_EQ(ExpectedTrustedComment(line), "version:Version 0.14.0.0 (beta)");
+  EXPECT_EQ(ExpectedTrustedComment(line, "windows-x86_64"), "version:Version 0.14.0.0 (beta)");
+  EXPECT_EQ(ExpectedTrustedComment(line, "linux-x86_64"),
+            "platform:linux-x86_64 version:Version 0.14.0.0 (beta)");
+  EXPECT_EQ(VersionFileTrustedComment(1765843200, line),
+            "timestamp:1765843200 version:Version 0.14.0.0 (beta)");
+  // Whatever the lines, a comment of one form never equals one of another:
+  // the forms start differently, and a line holds no LF.
+  for (const QByteArray& other : {QByteArray("platform:linux-x86_64 version:" + line),
+                                  QByteArray("timestamp:1 version:" + line)}) {
+    EXPECT_NE(ExpectedTrustedComment(other), ExpectedTrustedComment(line, "linux-x86_64"));
+    EXPECT_NE(ExpectedTrustedComment(other), VersionFileTrustedComment(1, line));
+  }
+
+  const auto parsed = ParseVersionFileComment("timestamp:1765843200 version:" + line);
+  ASSERT_TRUE(parsed);
+  EXPECT_EQ(parsed->signedAt, 1765843200);
+  EXPECT_EQ(parsed->line, line);
+  EXPECT_EQ(ParseVersionFileComment("timestamp:0 version:")->line, "");
+  for (const QByteArray& bad :
+       {QByteArray("version:" + line), QByteArray("timestamp: 1 version:x"),
+        QByteArray("timestamp:01 version:x"), QByteArray("timestamp:1version:x"),
+        QByteArray("timestamp:1  version:x"), QByteArray("timestamp:-1 version:x"),
+        QByteArray("timestamp:1234567890123 version:x"), QByteArray("timestamp:1x version:x"),
+        QByteArray("timestamp: version:x"), QByteArray("timestamp:1 platform:x")}) {
+    SCOPED_TRACE(bad.toStdString());
+    EXPECT_FALSE(ParseVersionFileComment(bad));
+  }
   // 8-bit bytes widen one to one, so no byte can alias another version text.
   EXPECT_EQ(VersionLineText("\xE9\xFF").size(), 2);
   EXPECT_EQ(VersionLineText("\xE9").at(0).unicode(), 0xE9);

@@ -3,7 +3,8 @@
 
 Usage: connect_proxy.py LOG NAME=PORT...
 Tunnels CONNECT requests for the made-up host NAME (known only here) to
-127.0.0.1:PORT and refuses everything else. Each request line is appended
+127.0.0.1:PORT, asks for a password (407) for a NAME whose PORT is
+"password", and refuses everything else (502). Each request line is appended
 to LOG. The chosen port is printed on the first line of standard output;
 the proxy ends when its standard input closes.
 """
@@ -45,6 +46,12 @@ def serve(client, log_path, names):
     target = None
     if len(parts) == 3 and parts[0] == "CONNECT":
         host, _, port = parts[1].rpartition(":")
+        if names.get(host) == "password":
+            client.sendall(b"HTTP/1.1 407 Proxy Authentication Required\r\n"
+                           b"Proxy-Authenticate: Basic realm=\"proxy\"\r\n"
+                           b"Content-Length: 0\r\n\r\n")
+            client.close()
+            return
         if host in names and port == names[host]:
             target = ("127.0.0.1", int(port))
     if target is None:

@@ -4,13 +4,20 @@
 Serves the files under ROOT. Beside a served file NAME, a marker file
 NAME.hang makes the server accept the request and never answer, and
 NAME.truncate makes it announce the whole length but send only half,
-NAME.endless sends an endless body as fast as the client takes it,
-NAME.trickle sends one byte every tenth of a second without end, and
-NAME.redirect answers with a redirect to another address.
-Each request's path is appended to ROOT/requests.log. The chosen port is
+NAME.endless sends an endless chunked body as fast as the client takes it,
+NAME.trickle sends one chunk of one byte every tenth of a second without
+end, NAME.stall sends half of the file and then nothing more,
+NAME.unframed sends the file with neither a length nor chunks and closes
+(NAME.cut: only its first half), NAME.chunkcut sends the first half in a
+chunk and closes without the last chunk, NAME.gzip sends the file gzipped
+with Content-Encoding: gzip, NAME.status holds a status code (304, 204...)
+to answer with, and NAME.redirect answers with a redirect to another
+address. Each request's path is appended to ROOT/requests.log, and its path
+and Accept-Encoding header (or "-") to ROOT/headers.log. The chosen port is
 printed on the first line of standard output; the server ends when its
 standard input closes.
 """
+import gzip
 import http.server
 import os
 import ssl
@@ -32,6 +39,8 @@ def main():
         def do_GET(self):
             with open(os.path.join(root, "requests.log"), "a") as log:
                 log.write(self.path + "\n")
+            with open(os.path.join(root, "headers.log"), "a") as log:
+                log.write("%s\t%s\n" % (self.path, self.headers.get("Accept-Encoding", "-")))
             path = os.path.realpath(os.path.join(root, self.path.lstrip("/")))
             if not path.startswith(root + os.sep):
                 self.send_error(403)
@@ -47,14 +56,21 @@ def main():
                 self.send_header("Content-Length", "0")
                 self.end_headers()
                 return
+            if os.path.exists(path + ".status"):
+                with open(path + ".status") as status:
+                    self.send_response(int(status.read()))
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+                return
             if os.path.exists(path + ".endless") or os.path.exists(path + ".trickle"):
                 fast = os.path.exists(path + ".endless")
                 self.send_response(200)
                 self.send_header("Content-Type", "application/octet-stream")
-                self.send_header("Connection", "close")
+                self.send_header("Transfer-Encoding", "chunked")
                 self.end_headers()
                 self.close_connection = True
-                chunk = b"\x5a" * (64 * 1024) if fast else b"\x5a"
+                data = b"\x5a" * (64 * 1024) if fast else b"\x5a"
+                chunk = b"%x\r\n%s\r\n" % (len(data), data)
                 try:
                     while not stop.is_set():
                         self.wfile.write(chunk)
@@ -69,6 +85,41 @@ def main():
                 return
             with open(path, "rb") as served:
                 data = served.read()
+            if os.path.exists(path + ".unframed") or os.path.exists(path + ".cut"):
+                self.send_response(200)
+                self.send_header("Content-Type", "application/octet-stream")
+                self.send_header("Connection", "close")
+                self.end_headers()
+                self.close_connection = True
+                if os.path.exists(path + ".cut"):
+                    data = data[: len(data) // 2]
+                self.wfile.write(data)
+                return
+            if os.path.exists(path + ".chunkcut"):
+                self.send_response(200)
+                self.send_header("Transfer-Encoding", "chunked")
+                self.end_headers()
+                self.close_connection = True
+                half = data[: len(data) // 2]
+                self.wfile.write(b"%x\r\n%s\r\n" % (len(half), half))
+                return
+            if os.path.exists(path + ".stall"):
+                self.send_response(200)
+                self.send_header("Content-Length", str(len(data)))
+                self.end_headers()
+                self.wfile.write(data[: len(data) // 2])
+                self.wfile.flush()
+                self.close_connection = True
+                stop.wait()
+                return
+            if os.path.exists(path + ".gzip"):
+                data = gzip.compress(data)
+                self.send_response(200)
+                self.send_header("Content-Encoding", "gzip")
+                self.send_header("Content-Length", str(len(data)))
+                self.end_headers()
+                self.wfile.write(data)
+                return
             self.send_response(200)
             self.send_header("Content-Type", "application/octet-stream")
             self.send_header("Content-Length", str(len(data)))
