@@ -49,6 +49,8 @@ class TUpdateTestServer {
   void PublishVersionFile(const QByteArray& content, std::optional<qint64> signedAt = {});
   QString SecretKeyPath(bool otherKey = false) const;
   QString PublishedPath(const QString& name) const;
+  // The server's document root.
+  QString Root() const { return root_; }
   void ClearAll();
   QStringList Requests() const;
   // Each request's path and its Accept-Encoding header, tab-separated.
