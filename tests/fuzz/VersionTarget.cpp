@@ -3,6 +3,7 @@
 
 #include "update/VersionCheck.h"
 
+#include <QHashFunctions>
 #include <QList>
 #include <QString>
 
@@ -141,6 +142,29 @@ std::string FuzzVersion(const std::uint8_t* data, std::size_t size) {
   const TVersionOrder order = CompareVersions(VersionLineText(offered), current);
   if (refusal.isEmpty() != (order == TVersionOrder::Newer)) {
     return "an offer is refused unless it is newer";
+  }
+  // Only a newer or an incomparable line is offered; an older or the same
+  // version is told apart and never offered.
+  const TCheckDecision decision = DecideUpdate(current, offered);
+  const bool offeredToUser = decision == TCheckDecision::OfferUpdate;
+  if (!equal && offeredToUser != (order == TVersionOrder::Newer ||
+                                  order == TVersionOrder::Unreadable)) {
+    return "an older or equal version is offered, or a newer one is not";
+  }
+  if (NotOfferedText(decision, current, offered).size() > 200 + 2 * kLimit) {
+    return "the words quote too much of the line";
+  }
+  // The version file's dated comment: what parses is exactly the form it is
+  // written in, and the form parses back to its time and line.
+  if (const auto comment = ParseVersionFileComment(content)) {
+    if (VersionFileTrustedComment(comment->signedAt, comment->line) != content) {
+      return "a version file comment parses that is not in its written form";
+    }
+  }
+  const qint64 signedAt = qint64(qHash(content) % 1000000000000u);
+  const auto written = ParseVersionFileComment(VersionFileTrustedComment(signedAt, offered));
+  if (!written || written->signedAt != signedAt || written->line != offered) {
+    return "a written version file comment does not parse back";
   }
   // The words for the user quote at most the two version texts, each within
   // the limit, so a hostile line never reaches them whole.

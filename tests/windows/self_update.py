@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """The self-update of Quorvantis.exe with Windows semantics, under Wine.
 
-An exe is built for this test only (never the shipped one): its update host
-is a local HTTPS server's address and port, its key the test's minisign key,
-and it trusts the test's certificate authority through the test-only setting
-UpdateTestCaFile. The server sends its whole chain (its certificate and the
-authority's), which Schannel needs to build the chain.
+Two exes are built for this test only (never the shipped one): their update
+host is a local HTTPS server's address and port, their key the test's
+minisign key, and they trust the test's certificate authority through the
+test-only setting UpdateTestCaFile. The installed one reports an older
+version (the test-only setting QUORVANTIS_TEST_VERSION_TEXT); the other, of
+the project's version, is published by scripts/publish-release into the
+server's folder, as a release is. The server sends its whole chain (its
+certificate and the authority's), which Schannel needs to build the chain.
 
 Cases, each on a fresh install folder whose path has blanks and non-ASCII
 letters:
@@ -20,6 +23,8 @@ letters:
   move in refused      Windows refuses to move the verified download in;
   start refused        the published program is signed but not a program;
   locked folder        nothing may be created in the install folder;
+  stale release        the release was published (signed) 31 days ago: the
+                       check says the version information is out of date;
 after each refused case the game shows "Update failed", keeps running, and
 the install folder is byte-identical. The refusals of a rename come from
 refuse_rename.c, loaded into Wine's server, which carries out the renames.
@@ -37,7 +42,7 @@ import tempfile
 import time
 
 FOLDER = "site/riveredoredivude/quorvantis"
-OFFERED = "Version 0.14.0.0 (beta)"
+INSTALLED_VERSION = "0.1.0.0 (beta)"
 failures = []
 
 
@@ -95,17 +100,44 @@ def make_server(work):
     return server, port, public_key, os.path.join(ssl, "ca.crt"), www, ssl
 
 
-def publish(www, ssl, program):
-    with open(os.path.join(www, FOLDER, "LastVersion.txt"), "w") as f:
-        f.write(OFFERED + "\n")
-    served = os.path.join(www, FOLDER, "Quorvantis.txt")
+def clear(www):
+    folder = os.path.join(www, FOLDER)
+    for name in os.listdir(folder):
+        os.remove(os.path.join(folder, name))
+
+
+def publish_release(www, ssl, exe, signed_at=None):
+    """The release as the publisher makes it: scripts/publish-release."""
+    clear(www)
+    run(sys.executable, os.path.join(REPO, "scripts", "publish-release"),
+        "--key", os.path.join(ssl, "publisher.key"), "--out", www, exe,
+        *(["--time", str(signed_at)] if signed_at is not None else []))
+
+
+def publish_by_hand(www, ssl, program, line):
+    """A signed file the command would refuse to publish (not a program)."""
+    clear(www)
+    folder = os.path.join(www, FOLDER)
+    key = os.path.join(ssl, "publisher.key")
+    with open(os.path.join(folder, "LastVersion.txt"), "w") as f:
+        f.write(line + "\n")
+    run("minisign", "-S", "-s", key, "-m", os.path.join(folder, "LastVersion.txt"),
+        "-t", "timestamp:%d version:%s" % (int(time.time()), line))
+    served = os.path.join(folder, "Quorvantis.txt")
     with open(served, "wb") as f:
         f.write(program)
-    run("minisign", "-S", "-s", os.path.join(ssl, "publisher.key"), "-m", served,
-        "-t", "version:" + OFFERED)
+    run("minisign", "-S", "-s", key, "-m", served, "-t", "version:" + line)
 
 
-def build_test_exe(kit, port, public_key, ca, out):
+def project_line():
+    with open(os.path.join(REPO, "CMakeLists.txt")) as f:
+        text = f.read()
+    number = re.search(r"^project\(Quorvantis VERSION ([0-9.]+)", text, re.M).group(1)
+    suffix = re.search(r'^set\(QUORVANTIS_VERSION_SUFFIX "([^"]*)"\)', text, re.M).group(1)
+    return "Version " + number + (" (%s)" % suffix if suffix else "")
+
+
+def build_test_exe(kit, port, public_key, ca, out, version_text=""):
     build = os.path.join(REPO, "build", "windows-selfupdate")
     # A compiler cache speeds the second build up, but only when it is there:
     # nothing makes a fresh machine install one.
@@ -114,9 +146,14 @@ def build_test_exe(kit, port, public_key, ca, out):
         env.setdefault("CMAKE_CXX_COMPILER_LAUNCHER", "ccache")
     run("cmake", "--preset", "windows-cross", "-B", build, "-DQUORVANTIS_WINDOWS_KIT=" + kit,
         "-DQUORVANTIS_BUILD_BENCH=OFF", "-DUpdateHost=127.0.0.1:%d" % port,
-        "-DUpdatePublicKey=" + public_key, "-DUpdateTestCaFile=" + ca, cwd=REPO, env=env)
+        "-DUpdatePublicKey=" + public_key, "-DUpdateTestCaFile=" + ca,
+        "-DQUORVANTIS_TEST_VERSION_TEXT=" + version_text, cwd=REPO, env=env)
     run("cmake", "--build", build, "--target", "quorvantis", cwd=REPO, env=env, timeout=3600)
-    return os.path.join(build, "src", "app", "Quorvantis.exe")
+    # Both builds share the folder (the second one recompiles only what names
+    # the version), so each result is copied out.
+    exe = os.path.join(out, "Quorvantis-%s.exe" % (version_text or "project").replace(" ", "-"))
+    shutil.copyfile(os.path.join(build, "src", "app", "Quorvantis.exe"), exe)
+    return exe
 
 
 def restart_wineserver(extra_env=None):
@@ -177,11 +214,10 @@ def main():
 
     server, port, public_key, ca, www, ssl = make_server(work)
     try:
-        exe = build_test_exe(args.kit, port, public_key, ca, args.out)
-        installed = open(exe, "rb").read()
-        # The new version: the same program with bytes appended after its
-        # image, which Windows ignores, so that the files tell the two apart.
-        newer = installed + b"\0quorvantis 0.14.0.0 test build\0"
+        installed_exe = build_test_exe(args.kit, port, public_key, ca, args.out, INSTALLED_VERSION)
+        newer_exe = build_test_exe(args.kit, port, public_key, ca, args.out)
+        installed = open(installed_exe, "rb").read()
+        newer = open(newer_exe, "rb").read()
 
         # A folder whose name has blanks and non-ASCII letters.
         def fresh_install(name):
@@ -204,14 +240,15 @@ def main():
                   "%s: the new copy deletes Quorvantis(old).exe at its first show" % name)
             restart_wineserver()
 
-        def refused(name, prepare=lambda folder: None, undo=lambda folder: None, server_env=None):
+        def refused(name, prepare=lambda folder: None, undo=lambda folder: None, server_env=None,
+                    title="Update failed"):
             folder = fresh_install(name)
             prepare(folder)
             restart_wineserver(server_env)
             before = snapshot(folder)
             try:
                 game = start_and_choose_yes(folder)
-                check(wait(lambda: probe("Update failed"), 90), "%s: the game says the update failed" % name)
+                check(wait(lambda: probe(title), 90), "%s: the game says %r" % (name, title))
                 check(game.poll() is None, "%s: the game keeps running" % name)
                 check(snapshot(folder) == before, "%s: the install is byte-identical" % name)
                 game.kill()
@@ -225,7 +262,7 @@ def main():
         def locked(folder, on):
             subprocess.run(["chattr", "+i" if on else "-i", folder], check=True)
 
-        publish(www, ssl, newer)
+        publish_release(www, ssl, newer_exe)
         restart_wineserver()
         good_update("good update")
         good_update("read-only program", lambda folder: os.chmod(os.path.join(folder, "Quorvantis.exe"), 0o444))
@@ -233,8 +270,10 @@ def main():
         refused("move aside refused", server_env=refuse_rename("/Quorvantis.exe", "/Quorvantis(old).exe"))
         refused("move in refused", server_env=refuse_rename(".download", "/Quorvantis.exe"))
         refused("locked folder", lambda folder: locked(folder, True), lambda folder: locked(folder, False))
-        publish(www, ssl, b"MZ this is not a program\n" * 100)
+        publish_by_hand(www, ssl, b"MZ this is not a program\n" * 100, project_line())
         refused("start refused")
+        publish_release(www, ssl, newer_exe, signed_at=int(time.time()) - 31 * 24 * 3600)
+        refused("stale release", title="Update check failed")
     finally:
         server.kill()
         server.wait()
