@@ -18,7 +18,7 @@
 #include "view/ShipDock.h"
 #include "view/WindowCanvas.h"
 #include "view/WindowLayout.h"
-#include "OffscreenPlatform.h"
+#include "support/OffscreenPlatform.h"
 
 namespace {
 
@@ -168,8 +168,8 @@ void DragFrame(benchmark::State& state, bool wipeWhole) {
   QImage wholeLayer = MakeOverlayImage(cw, ch);
   TCanvas whole(&wholeLayer);
   TCanvas& canvas = wipeWhole ? whole : window.Canvas();
-  const int overBoard = layout.userBoard.left + layout.side / 3 - placement.imageLeft;
-  const int overGap = layout.gameButton.left + layout.gameButton.width / 2 - placement.imageLeft;
+  const int overBoard = layout.userBoard.left + layout.side / 3 - placement.opponentLeft;
+  const int overGap = layout.gameButton.left + layout.gameButton.width / 2 - placement.opponentLeft;
   int step = 0;
   Measure(state, layout.side, [&] {
     if (wipeWhole) {
@@ -219,15 +219,15 @@ void BM_DragFrameAtRatio(benchmark::State& state) {
   const TWindowFrames frames{
       BoardFrame(layout.userBoard.left, layout.userBoard.top, layout.side, ratio),
       BoardFrame(layout.opponentBoard.left, layout.opponentBoard.top, layout.side, ratio)};
-  QImage dock = MakeBoardImage(frames.image);
+  QImage dock = MakeBoardImage(frames.opponent);
   TCanvas image(&dock);
-  image.SetDeviceFrame(frames.image.Local(), layout.side, layout.side);
+  image.SetDeviceFrame(frames.opponent.Local(), layout.side, layout.side);
   TWindowCanvas window;
   window.SetSize(cw, ch, ratio);
-  const int overBoard = layout.userBoard.left + layout.side / 3 - placement.imageLeft;
-  const int overGap = layout.gameButton.left + layout.gameButton.width / 2 - placement.imageLeft;
+  const int overBoard = layout.userBoard.left + layout.side / 3 - placement.opponentLeft;
+  const int overGap = layout.gameButton.left + layout.gameButton.width / 2 - placement.opponentLeft;
   int step = 0;
-  Measure(state, frames.image.x.deviceSpan, [&] {
+  Measure(state, frames.opponent.x.deviceSpan, [&] {
     window.Wipe();
     DrawShipDock(image, window.Canvas(), placement, {3, 2, 1, 0}, layout.cellSize, frames);
     DrawShip(image, window.Canvas(), placement, 4, step % 2 == 0 ? overBoard : overGap,

@@ -79,7 +79,7 @@ void TBoardImage::SetBitmap(int side, const TDeviceFrame& frame) {
 // The bitmap is tagged with its ratio, so Qt puts its pixels one for one on
 // the device pixels of this widget.
 void TBoardImage::paintEvent(QPaintEvent*) {
-  if (devicePixelRatioF() != bitmap_.devicePixelRatio()) emit RatioChanged();
+  if (devicePixelRatioF() != bitmap_.devicePixelRatio()) emit DevicePixelRatioChanged();
   QPainter painter(this);
   painter.drawImage(0, 0, bitmap_);
 }

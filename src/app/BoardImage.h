@@ -50,7 +50,7 @@ class TBoardImage final : public QWidget {
   // A left press and its release both over this image.
   void Click();
   // Painted on a surface of another device pixel ratio than the bitmap's.
-  void RatioChanged();
+  void DevicePixelRatioChanged();
   // A key this board answers (arrows, Enter, Escape and the game's letters).
   void KeyPress(TBoardKey key, bool autoRepeat);
   // `fromKey`: by Tab or Backtab.

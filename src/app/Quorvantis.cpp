@@ -142,7 +142,7 @@ void TMainProjectForm::ConnectHandlers() {
   // The last safety net for a change of the device pixel ratio that no
   // screen event announced: the next paint lays out again.
   for (TBoardImage* board : {UserBoard, OpponentBoard}) {
-    connect(board, &TBoardImage::RatioChanged, this, &TMainProjectForm::RatioChanged,
+    connect(board, &TBoardImage::DevicePixelRatioChanged, this, &TMainProjectForm::RatioChanged,
             Qt::QueuedConnection);
   }
 }

@@ -25,9 +25,9 @@ TLiftResult LiftShip(TGameState& state, TCell cell) {
   grid.At(cx, cy) = ccUserWater;
   state.FShipSize = 1;
   for (int d = 0; d < 4; ++d) {
-    for (int px = cx + kWalkStepX[d], py = cy + kWalkStepY[d];
-         OnBoard(px, py) && grid.At(px, py) == ccShip; px += kWalkStepX[d], py += kWalkStepY[d]) {
-      grid.At(px, py) = ccUserWater;
+    for (int cellX = cx + kWalkStepX[d], cellY = cy + kWalkStepY[d];
+         OnBoard(cellX, cellY) && grid.At(cellX, cellY) == ccShip; cellX += kWalkStepX[d], cellY += kWalkStepY[d]) {
+      grid.At(cellX, cellY) = ccUserWater;
       ++state.FShipSize;
       state.FDragOrientation = d < 2 ? 0 : 1;
     }

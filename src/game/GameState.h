@@ -56,5 +56,10 @@ constexpr bool AllZero(const std::array<std::int32_t, 4>& shipsLeft) {
   return true;
 }
 
+// What start-up and a new game both set alike: no ship in the hand, no
+// battle, hover cell and ship size 0, the whole fleet to place and an empty
+// computer's board. Each then sets what differs (FormCreate, NewGame).
+void ResetSharedFields(TGameState& state);
+
 // The first values, as the main window's create handler sets them.
 void FormCreate(TGameState& state);

@@ -4,17 +4,13 @@
 #include "game/ComputerOpponent.h"
 
 void NewGame(TGameState& state) {
+  ResetSharedFields(state);
+  // Unlike at start-up: arranging begins, the human's board is water that
+  // takes ships, and the computer's search starts over.
   state.FArranging = true;
-  state.FDragging = false;
-  state.FBattle = false;
-  state.FHoverX = 0;
-  state.FHoverY = 0;
-  state.FShipSize = 0;
-  state.FShipsLeft = kFullFleet;
+  state.FUserGrid.Fill(ccUserWater);
   state.FAiSearching = true;
   state.FAiPhase = -1;
-  state.FUserGrid.Fill(ccUserWater);
-  state.FOpponentGrid.Fill(ccWater);
 }
 
 void NewGameMenuButtonClick(TGameState& state) {

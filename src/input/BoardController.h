@@ -133,8 +133,8 @@ class TBoardController final : public QObject {
   void Say(const QString& words);
 
   int Side() const;
-  int UserToOpponentX(int x) const { return x + placement_.userLeft - placement_.imageLeft; }
-  int OpponentToUserX(int x) const { return x + placement_.imageLeft - placement_.userLeft; }
+  int UserToOpponentX(int x) const { return x + placement_.userLeft - placement_.opponentLeft; }
+  int OpponentToUserX(int x) const { return x + placement_.opponentLeft - placement_.userLeft; }
 
   TGameState& state_;
   TRandomSource* random_;

@@ -56,8 +56,8 @@ void DrawShip(TCanvas& image, TCanvas& window, const TImagePlacement& placement,
   const int side = image.Height();
   image.brushColor = clGray;
   window.brushColor = clGray;
-  const long long u = static_cast<long long>(x) + placement.imageLeft - placement.userLeft;
-  const long long v = static_cast<long long>(y) + placement.imageTop - placement.userTop;
+  const long long u = static_cast<long long>(x) + placement.opponentLeft - placement.userLeft;
+  const long long v = static_cast<long long>(y) + placement.opponentTop - placement.userTop;
   if (u >= 0 && u < side && v >= 0 && v < side) {
     // Over the human's board the ship snaps to its cells, on the window only;
     // cells past the board's edge are drawn there all the same.
@@ -66,17 +66,17 @@ void DrawShip(TCanvas& image, TCanvas& window, const TImagePlacement& placement,
       const int cx = TruncToInt(static_cast<double>(u) / c);
       const int cy = TruncToInt(static_cast<double>(v) / c);
       for (int i = 0; i < length; ++i) {
-        const double px = orientation == 0 ? cx + i : cx;
-        const double py = orientation == 0 ? cy : cy + i;
-        window.Rectangle(TruncToInt(px * c + placement.userLeft), TruncToInt(py * c + placement.imageTop),
-                         TruncToInt((px + 1) * c + placement.userLeft + 1),
-                         TruncToInt((py + 1) * c + placement.imageTop + 1));
+        const double cellX = orientation == 0 ? cx + i : cx;
+        const double cellY = orientation == 0 ? cy : cy + i;
+        window.Rectangle(TruncToInt(cellX * c + placement.userLeft), TruncToInt(cellY * c + placement.opponentTop),
+                         TruncToInt((cellX + 1) * c + placement.userLeft + 1),
+                         TruncToInt((cellY + 1) * c + placement.opponentTop + 1));
       }
     }
   } else {
-    const double wx = static_cast<double>(x) + placement.imageLeft;
-    const double wy = static_cast<double>(y) + placement.imageTop;
-    window.SetDeviceFrame(frames.image);
+    const double wx = static_cast<double>(x) + placement.opponentLeft;
+    const double wy = static_cast<double>(y) + placement.opponentTop;
+    window.SetDeviceFrame(frames.opponent);
     for (int i = 0; i < length; ++i) {
       FreeShipCell(image, i, x, y, orientation, c);
       FreeShipCell(window, i, wx, wy, orientation, c);

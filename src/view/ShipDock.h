@@ -6,14 +6,7 @@
 
 #include "view/Canvas.h"
 #include "view/ImagePlacement.h"
-
-// The boards' device frames in the window's device pixels: the window canvas
-// draws a ship in the frame of the board it lies on, so that its outlines
-// meet that board's lines. Identity frames at a device pixel ratio of 1.
-struct TWindowFrames {
-  TDeviceFrame user;
-  TDeviceFrame image;
-};
+#include "view/WindowFrames.h"
 
 // "%i" formatting of a counter.
 QString IntToText(std::int32_t value);

@@ -2,7 +2,7 @@
 #include <QRandomGenerator>
 #include <initializer_list>
 
-#include "../game/GridHelpers.h"
+#include "support/GridHelpers.h"
 #include "app/WindowFixture.h"
 #include "game/BoardRules.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/GridHelpers.h"
+#include "support/GridHelpers.h"
 #include "game/Arranging.h"
 #include "game/BoardRules.h"
 #include "game/MatchFlow.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/GridHelpers.h"
+#include "support/GridHelpers.h"
 #include "game/ScriptedRandom.h"
 #include "game/Arranging.h"
 #include "game/BoardRules.h"

@@ -1,4 +1,4 @@
-#include "OffscreenPlatform.h"
+#include "support/OffscreenPlatform.h"
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
