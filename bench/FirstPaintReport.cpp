@@ -46,4 +46,6 @@ class TFirstPaintFilter final : public QObject {
 
 }  // namespace
 
-void ReportFirstPaint(QWidget& window) { window.installEventFilter(new TFirstPaintFilter(&window)); }
+void ReportFirstPaint(QWidget& window) {
+  window.installEventFilter(new TFirstPaintFilter(&window));
+}

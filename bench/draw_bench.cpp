@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "game/Grid.h"
+#include "support/OffscreenPlatform.h"
 #include "view/BoardPainter.h"
 #include "view/DeviceFrame.h"
 #include "view/EndBanner.h"
 #include "view/ShipDock.h"
 #include "view/WindowCanvas.h"
 #include "view/WindowLayout.h"
-#include "support/OffscreenPlatform.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ double PlainFillNs(int side) {
       }
       elapsed = std::clock() - start;
     } while (elapsed < batchTicks);
-    runs.push_back(static_cast<double>(elapsed) * 1e9 / CLOCKS_PER_SEC / static_cast<double>(fills));
+    runs.push_back(static_cast<double>(elapsed) * 1e9 / CLOCKS_PER_SEC /
+                   static_cast<double>(fills));
   }
   std::nth_element(runs.begin(), runs.begin() + 7, runs.end());
   return cache[side] = runs[7];
@@ -125,7 +126,8 @@ void BM_DrawBoardPainterPerPrimitive(benchmark::State& state) {
             static_cast<int>((y + 1) * c + 1), ToQRgb(CellColor(code)), false);
         if (CellHasDot(code)) {
           box(static_cast<int>((x + 0.35) * c), static_cast<int>((y + 0.35) * c),
-              static_cast<int>((x + 0.65) * c), static_cast<int>((y + 0.65) * c), ToQRgb(clBlack), true);
+              static_cast<int>((x + 0.65) * c), static_cast<int>((y + 0.65) * c), ToQRgb(clBlack),
+              true);
         }
       }
     }

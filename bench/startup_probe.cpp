@@ -1,8 +1,8 @@
 #include "FirstPaintReport.h"
-#include "dialogs/Logo.h"
 #include "app/Quorvantis.h"
 #include "app/SecondaryWindows.h"
 #include "app/StartupGuard.h"
+#include "dialogs/Logo.h"
 
 // The program's start-up, with the first-paint report added.
 int main(int argc, char* argv[]) {

@@ -7,22 +7,21 @@
 //
 //   quorvantis_render_icons <packaging dir>           writes the files
 //   quorvantis_render_icons --check <packaging dir>   compares them
-#include <QByteArray>
 #include <QBuffer>
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QString>
 #include <QRegularExpression>
+#include <QString>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <QtEndian>
-
 #include <array>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -248,7 +247,8 @@ int Check(const QString& dir) {
 
 int main(int argc, char* argv[]) {
   if (argc == 2) return Write(QString::fromLocal8Bit(argv[1]));
-  if (argc == 3 && std::strcmp(argv[1], "--check") == 0) return Check(QString::fromLocal8Bit(argv[2]));
+  if (argc == 3 && std::strcmp(argv[1], "--check") == 0)
+    return Check(QString::fromLocal8Bit(argv[2]));
   std::fprintf(stderr, "usage: %s [--check] <packaging dir>\n", argv[0]);
   return 2;
 }

@@ -1,11 +1,11 @@
 #include "app/About.h"
 
-#include "dialogs/Logo.h"
-
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QUrl>
+
+#include "dialogs/Logo.h"
 
 #ifndef QUORVANTIS_WEBSITE_HOST
 #define QUORVANTIS_WEBSITE_HOST "www.quorvantis.example"
@@ -51,7 +51,8 @@ TAboutForm::TAboutForm(QWidget* mainWindow, const QString& websiteHost)
   VersionLabel = PlaceLabel(new QLabel(QStringLiteral("Version "), this), 112, 40, 16);
   DevelopmentLabel =
       PlaceLabel(new QLabel(QStringLiteral("Development: Teodor Valmsky"), this), 112, 65, 13);
-  GraphicsLabel = PlaceLabel(new QLabel(QStringLiteral("Design: Ilse Kordamaar"), this), 112, 80, 13);
+  GraphicsLabel =
+      PlaceLabel(new QLabel(QStringLiteral("Design: Ilse Kordamaar"), this), 112, 80, 13);
   QALabel = PlaceLabel(new QLabel(QStringLiteral("Quality Assurance: Pavo Renquist-Halme"), this),
                        112, 95, 13);
   NoticeLabel = PlaceLabel(new QLabel(NoticeText(), this), 8, 156, 15);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dialogs/DialogFrame.h"
-
 #include <QLabel>
+
+#include "dialogs/DialogFrame.h"
 
 class QPushButton;
 

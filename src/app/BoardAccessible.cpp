@@ -35,8 +35,7 @@ class TBoardPartAccessible : public QAccessibleInterface {
 // states are read from the game each time they are asked for.
 class TCellAccessible final : public TBoardPartAccessible, public QAccessibleTableCellInterface {
  public:
-  TCellAccessible(TBoardAccessible* table, TCell cell)
-      : TBoardPartAccessible(table), cell_(cell) {}
+  TCellAccessible(TBoardAccessible* table, TCell cell) : TBoardPartAccessible(table), cell_(cell) {}
 
   QAccessible::Role role() const override { return QAccessible::Cell; }
 
@@ -77,7 +76,8 @@ class TCellAccessible final : public TBoardPartAccessible, public QAccessibleTab
  private:
   bool IsCursor() const {
     const TBoardCursor& cursor = board_->Controller().Cursor();
-    const TCell at = board_->Board()->BoardSide() == TBoardSide::User ? cursor.user : cursor.opponent;
+    const TCell at =
+        board_->Board()->BoardSide() == TBoardSide::User ? cursor.user : cursor.opponent;
     return board_->HasKeyboardFocus() && at == cell_;
   }
 
@@ -94,8 +94,8 @@ class TDockRowAccessible final : public TBoardPartAccessible {
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) {
-      return DockItemName(length_, board_->Controller().State().FShipsLeft[static_cast<std::size_t>(
-                                       length_ - 1)]);
+      return DockItemName(
+          length_, board_->Controller().State().FShipsLeft[static_cast<std::size_t>(length_ - 1)]);
     }
     if (t == QAccessible::Description && IsCursor()) return board_->Controller().CurrentWords();
     return {};
@@ -125,7 +125,8 @@ class TDockRowAccessible final : public TBoardPartAccessible {
 // What the game said last, as the object that gets the focus for it.
 class TReportAccessible final : public TBoardPartAccessible {
  public:
-  TReportAccessible(TBoardAccessible* board, int index) : TBoardPartAccessible(board), index_(index) {}
+  TReportAccessible(TBoardAccessible* board, int index)
+      : TBoardPartAccessible(board), index_(index) {}
 
   QAccessible::Role role() const override { return QAccessible::StaticText; }
   QString text(QAccessible::Text t) const override {
@@ -157,7 +158,8 @@ void Send(QAccessibleInterface* iface, QAccessible::Event type) {
 
 }  // namespace
 
-TBoardAccessible::TBoardAccessible(TBoardImage* board) : QAccessibleWidget(board, QAccessible::Table) {
+TBoardAccessible::TBoardAccessible(TBoardImage* board)
+    : QAccessibleWidget(board, QAccessible::Table) {
   seenGrid_ = Grid();
   seenDock_ = Controller().State().FShipsLeft;
   seenDockMode_ = ShowsDock();

@@ -115,14 +115,11 @@ void TMainProjectForm::ConnectHandlers() {
   connect(UserBoard, &TBoardImage::MouseMove, this, &TMainProjectForm::UserBoardMouseMove);
   connect(UserBoard, &TBoardImage::MouseUp, this, &TMainProjectForm::UserBoardMouseUp);
   connect(OpponentBoard, &TBoardImage::Click, this, &TMainProjectForm::OpponentBoardClick);
-  connect(OpponentBoard, &TBoardImage::MouseDown, this,
-          &TMainProjectForm::OpponentBoardMouseDown);
-  connect(OpponentBoard, &TBoardImage::MouseMove, this,
-          &TMainProjectForm::OpponentBoardMouseMove);
+  connect(OpponentBoard, &TBoardImage::MouseDown, this, &TMainProjectForm::OpponentBoardMouseDown);
+  connect(OpponentBoard, &TBoardImage::MouseMove, this, &TMainProjectForm::OpponentBoardMouseMove);
   connect(OpponentBoard, &TBoardImage::MouseUp, this, &TMainProjectForm::OpponentBoardMouseUp);
   connect(GameButton, &QPushButton::clicked, this, &TMainProjectForm::GameButtonClick);
-  connect(NewGameMenuButton, &QAction::triggered, this,
-          &TMainProjectForm::NewGameMenuButtonClick);
+  connect(NewGameMenuButton, &QAction::triggered, this, &TMainProjectForm::NewGameMenuButtonClick);
   connect(UpdatesCheck, &QAction::triggered, this, &TMainProjectForm::UpdatesCheckClick);
   connect(AboutMenuButton, &QAction::triggered, this, &TMainProjectForm::AboutMenuButtonClick);
 
@@ -256,7 +253,9 @@ void TMainProjectForm::OpponentBoardMouseMove(bool leftButtonDown, int x, int y)
 void TMainProjectForm::OpponentBoardMouseDown(int x, int y) {
   controller_->OpponentBoardMouseDown(x, y);
 }
-void TMainProjectForm::OpponentBoardMouseUp(int x, int y) { controller_->OpponentBoardMouseUp(x, y); }
+void TMainProjectForm::OpponentBoardMouseUp(int x, int y) {
+  controller_->OpponentBoardMouseUp(x, y);
+}
 void TMainProjectForm::UserBoardMouseMove(bool leftButtonDown, int x, int y) {
   controller_->PointerMoved();
   controller_->UserBoardMouseMove(leftButtonDown, x, y);

@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
-
 #include <algorithm>
 
 namespace {

@@ -26,7 +26,8 @@ TLiftResult LiftShip(TGameState& state, TCell cell) {
   state.FShipSize = 1;
   for (int d = 0; d < 4; ++d) {
     for (int cellX = cx + kWalkStepX[d], cellY = cy + kWalkStepY[d];
-         OnBoard(cellX, cellY) && grid.At(cellX, cellY) == ccShip; cellX += kWalkStepX[d], cellY += kWalkStepY[d]) {
+         OnBoard(cellX, cellY) && grid.At(cellX, cellY) == ccShip;
+         cellX += kWalkStepX[d], cellY += kWalkStepY[d]) {
       grid.At(cellX, cellY) = ccUserWater;
       ++state.FShipSize;
       state.FDragOrientation = d < 2 ? 0 : 1;

@@ -2,7 +2,9 @@
 
 namespace {
 
-bool IsShipCell(TCellCode code, TCellCode water, int floor) { return code != water && code > floor; }
+bool IsShipCell(TCellCode code, TCellCode water, int floor) {
+  return code != water && code > floor;
+}
 
 }  // namespace
 

@@ -54,7 +54,8 @@ constexpr TStripeDraw kStripeDraw[5] = {{0, 0}, {0, 0}, {10, 10}, {8, 12}, {6, 1
 bool StripeHasUnshotCell(const TGrid& grid, int spacing, int phase) {
   for (int x = 0; x < kBoardCells; ++x) {
     for (int y = 0; y < kBoardCells; ++y) {
-      if ((((y - x) % spacing) + spacing) % spacing == phase && IsUnshot(grid.At(x, y))) return true;
+      if ((((y - x) % spacing) + spacing) % spacing == phase && IsUnshot(grid.At(x, y)))
+        return true;
     }
   }
   return false;
@@ -65,10 +66,10 @@ bool FinishingCandidateExists(const TGameState& state) {
   const bool single = state.FAiHitMinX == state.FAiHitMaxX && state.FAiHitMinY == state.FAiHitMaxY;
   const bool column = state.FAiHitMinX == state.FAiHitMaxX;
   const auto ok = [&](int x, int y) { return OnBoard(x, y) && IsUnshot(grid.At(x, y)); };
-  const bool alongX = ok(state.FAiHitMaxX + 1, state.FAiHitMinY) ||
-                      ok(state.FAiHitMinX - 1, state.FAiHitMinY);
-  const bool alongY = ok(state.FAiHitMinX, state.FAiHitMaxY + 1) ||
-                      ok(state.FAiHitMinX, state.FAiHitMinY - 1);
+  const bool alongX =
+      ok(state.FAiHitMaxX + 1, state.FAiHitMinY) || ok(state.FAiHitMinX - 1, state.FAiHitMinY);
+  const bool alongY =
+      ok(state.FAiHitMinX, state.FAiHitMaxY + 1) || ok(state.FAiHitMinX, state.FAiHitMinY - 1);
   if (single) return alongX || alongY;
   return column ? alongY : alongX;
 }

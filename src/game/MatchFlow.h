@@ -13,9 +13,9 @@ void NewGame(TGameState& state);
 void NewGameMenuButtonClick(TGameState& state);
 
 enum class TGameButtonAction {
-  None,         // battle, or READY with ships still in the dock or the hand
-  NewGame,      // idle: New game started, caption "READY", button hidden
-  BattleStarted // READY: the computer's fleet is placed
+  None,          // battle, or READY with ships still in the dock or the hand
+  NewGame,       // idle: New game started, caption "READY", button hidden
+  BattleStarted  // READY: the computer's fleet is placed
 };
 
 // The game button. `clockSeconds` seeds the generator at READY.

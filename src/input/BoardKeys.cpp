@@ -184,8 +184,8 @@ void TBoardController::UserBoardEnter() {
     const int left = state_.FShipsLeft[static_cast<std::size_t>(state_.FShipSize - 1)];
     UserBoardMouseUp(x, y);
     const bool placed = state_.FShipsLeft[static_cast<std::size_t>(state_.FShipSize - 1)] == left;
-    QString words = placed ? QStringLiteral("Placed.")
-                           : QStringLiteral("Does not fit: back to the dock.");
+    QString words =
+        placed ? QStringLiteral("Placed.") : QStringLiteral("Does not fit: back to the dock.");
     if (AllZero(state_.FShipsLeft)) words += QStringLiteral(" All ships placed: F3 is READY.");
     Say(words);
     return;

@@ -24,8 +24,7 @@ std::optional<TCell> PixelToCell(float cellSize, int px, int py) {
 TPickArea PickArea(int side, int length) {
   // The dock's ship of length L lies in row 2, 4, 6 or 8, from column 4.
   const int row = 2 * (5 - length);
-  return TPickArea{4 * side / 10, (4 + length) * side / 10, row * side / 10,
-                   (row + 1) * side / 10};
+  return TPickArea{4 * side / 10, (4 + length) * side / 10, row * side / 10, (row + 1) * side / 10};
 }
 
 std::optional<TCell> DropCell(float cellSize, int u, int v) {

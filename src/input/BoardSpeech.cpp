@@ -30,8 +30,8 @@ std::array<int, 4> SunkByLength(const TGrid& grid) {
   for (int x = 0; x < kBoardCells; ++x) {
     for (int y = 0; y < kBoardCells; ++y) {
       if (grid.At(x, y) != ccSunk) continue;
-      const bool first = !(x > 0 && grid.At(x - 1, y) == ccSunk) &&
-                         !(y > 0 && grid.At(x, y - 1) == ccSunk);
+      const bool first =
+          !(x > 0 && grid.At(x - 1, y) == ccSunk) && !(y > 0 && grid.At(x, y - 1) == ccSunk);
       const int length = SunkShipLength(grid, {x, y});
       if (first && length >= 1 && length <= 4) ++sunk[static_cast<std::size_t>(length - 1)];
     }
@@ -47,7 +47,8 @@ std::array<int, 4> Afloat(const std::array<int, 4>& sunk) {
 
 QString SideFleet(const QString& whose, const TGrid& grid) {
   const std::array<int, 4> sunk = SunkByLength(grid);
-  return QStringLiteral("%1: sunk %2; to sink %3.").arg(whose, CountList(sunk), CountList(Afloat(sunk)));
+  return QStringLiteral("%1: sunk %2; to sink %3.")
+      .arg(whose, CountList(sunk), CountList(Afloat(sunk)));
 }
 
 QString ShotResult(const TGrid& before, const TGrid& after, TCell cell) {
@@ -71,9 +72,7 @@ QString ComputerShot(const TGrid& before, const TGrid& after, TCell cell) {
 
 }  // namespace
 
-QString CellLabel(TCell cell) {
-  return QChar(u'A' + cell.x) + QString::number(cell.y + 1);
-}
+QString CellLabel(TCell cell) { return QChar(u'A' + cell.x) + QString::number(cell.y + 1); }
 
 QString CellWord(TCellCode code, TBoardSide side) {
   switch (code) {
@@ -138,8 +137,9 @@ QString ShotReport(const TGrid& userBefore, const TGrid& opponentBefore, const T
     return QStringLiteral("%1 is already known: %2.")
         .arg(CellLabel(target), CellWord(was, TBoardSide::Opponent));
   }
-  QString report = QStringLiteral("You fire at %1: %2.")
-                       .arg(CellLabel(target), ShotResult(opponentBefore, after.FOpponentGrid, target));
+  QString report =
+      QStringLiteral("You fire at %1: %2.")
+          .arg(CellLabel(target), ShotResult(opponentBefore, after.FOpponentGrid, target));
 
   // The computer's shots are the human's cells that changed from intact or
   // water to a shot code. It finishes every ship it hits before it searches
@@ -152,7 +152,8 @@ QString ShotReport(const TGrid& userBefore, const TGrid& opponentBefore, const T
   for (int x = 0; x < kBoardCells; ++x) {
     for (int y = 0; y < kBoardCells; ++y) {
       if (user.At(x, y) != ccSunk || userBefore.At(x, y) == ccSunk) continue;
-      if ((x > 0 && user.At(x - 1, y) == ccSunk) || (y > 0 && user.At(x, y - 1) == ccSunk)) continue;
+      if ((x > 0 && user.At(x - 1, y) == ccSunk) || (y > 0 && user.At(x, y - 1) == ccSunk))
+        continue;
       // (x, y) is the first cell of a ship sunk in this turn.
       const bool across = x + 1 < kBoardCells && user.At(x + 1, y) == ccSunk;
       QList<TCell> shots;

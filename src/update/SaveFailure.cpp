@@ -47,15 +47,18 @@ TSaveFailure ClassifySaveFailure(int systemError) {
 QString DescribeSaveFailure(int systemError, const QString& detail) {
   switch (ClassifySaveFailure(systemError)) {
     case TSaveFailure::DiskFull:
-      return QStringLiteral("There is no space left on the disk for the new version. Nothing "
-                            "was changed.");
+      return QStringLiteral(
+          "There is no space left on the disk for the new version. Nothing "
+          "was changed.");
     case TSaveFailure::NoPermission:
-      return QStringLiteral("There is no permission to write in the program's folder, so the "
-                            "new version cannot be put there. Nothing was changed.");
+      return QStringLiteral(
+          "There is no permission to write in the program's folder, so the "
+          "new version cannot be put there. Nothing was changed.");
     case TSaveFailure::Other:
       break;
   }
-  return QStringLiteral("The new version could not be saved beside the program (%1). Nothing "
-                        "was changed.")
+  return QStringLiteral(
+             "The new version could not be saved beside the program (%1). Nothing "
+             "was changed.")
       .arg(detail);
 }

@@ -1,10 +1,10 @@
 #include "update/SelfReplace.h"
 
-#include "update/SaveFailure.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+
+#include "update/SaveFailure.h"
 
 namespace {
 
@@ -21,8 +21,9 @@ constexpr QFileDevice::Permissions kModeBits =
 
 QString Moved(const QString& action, int systemError, const QString& detail) {
   if (ClassifySaveFailure(systemError) == TSaveFailure::NoPermission) {
-    return QStringLiteral("There is no permission to change the program's folder, so %1. "
-                          "Nothing was changed.")
+    return QStringLiteral(
+               "There is no permission to change the program's folder, so %1. "
+               "Nothing was changed.")
         .arg(action);
   }
   return QStringLiteral("%1%2 (%3). Nothing was changed.")
@@ -34,7 +35,8 @@ QString Moved(const QString& action, int systemError, const QString& detail) {
 QString OldProgramPath(const QString& programPath) {
   static const QString kExe = QStringLiteral(".exe");
   if (programPath.endsWith(kExe, Qt::CaseInsensitive)) {
-    return programPath.chopped(kExe.size()) + QStringLiteral("(old)") + programPath.right(kExe.size());
+    return programPath.chopped(kExe.size()) + QStringLiteral("(old)") +
+           programPath.right(kExe.size());
   }
   return programPath + QStringLiteral("(old)");
 }
@@ -75,8 +77,8 @@ TSwapResult SwapInNewProgram(const QString& programPath, const QString& newFileP
                                     "previous one is left as %2.")
                          .arg(cause, FileName(old))};
     }
-    return {false, Moved(QStringLiteral("the new version could not be put in place"), systemError,
-                         cause)};
+    return {false,
+            Moved(QStringLiteral("the new version could not be put in place"), systemError, cause)};
   }
   return {true, {}};
 }
@@ -84,8 +86,7 @@ TSwapResult SwapInNewProgram(const QString& programPath, const QString& newFileP
 TSwapResult UndoSwap(const QString& programPath) {
   const QString old = OldProgramPath(programPath);
   if (!QFile::remove(programPath) || !QFile::rename(old, programPath)) {
-    return {false,
-            QStringLiteral("The previous program is left as %1.").arg(FileName(old))};
+    return {false, QStringLiteral("The previous program is left as %1.").arg(FileName(old))};
   }
   return {true, {}};
 }

@@ -1,16 +1,16 @@
 #include "update/SelfUpdate.h"
 
-#include "update/SaveFailure.h"
-#include "update/SelfReplace.h"
-#include "update/Signature.h"
-#include "update/UpdateClient.h"
-#include "update/VersionCheck.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QTemporaryFile>
+
+#include "update/SaveFailure.h"
+#include "update/SelfReplace.h"
+#include "update/Signature.h"
+#include "update/UpdateClient.h"
+#include "update/VersionCheck.h"
 
 namespace {
 
@@ -31,21 +31,23 @@ TSelfUpdate::~TSelfUpdate() { delete progress_.data(); }
 void TSelfUpdate::Start() {
   const auto key = ParsePublicKey(client_->Settings().publicKey);
   if (!key) {
-    Fail(QStringLiteral("This copy of Quorvantis was built without a key to check updates with, "
-                        "so it cannot update itself. Nothing was changed."));
+    Fail(
+        QStringLiteral("This copy of Quorvantis was built without a key to check updates with, "
+                       "so it cannot update itself. Nothing was changed."));
     return;
   }
   publicKey_ = *key;
   servedPath_ = ProgramFilePath(client_->Settings().platform);
   if (servedPath_.isEmpty()) {
-    Fail(QStringLiteral("No version of Quorvantis is published for this system, so it cannot "
-                        "update itself. Nothing was changed."));
+    Fail(
+        QStringLiteral("No version of Quorvantis is published for this system, so it cannot "
+                       "update itself. Nothing was changed."));
     return;
   }
   const QFileInfo program(programPath_);
-  download_ = std::make_unique<QTemporaryFile>(program.absolutePath() + QStringLiteral("/.") +
-                                               program.fileName() +
-                                               QStringLiteral(".XXXXXX.download"));
+  download_ =
+      std::make_unique<QTemporaryFile>(program.absolutePath() + QStringLiteral("/.") +
+                                       program.fileName() + QStringLiteral(".XXXXXX.download"));
   if (!download_->open()) {
     const int systemError = LastSystemError();
     Fail(DescribeSaveFailure(systemError, download_->errorString()));
@@ -71,10 +73,10 @@ void TSelfUpdate::Start() {
   progress_->show();
 
   const TUpdateSettings& settings = client_->Settings();
-  fetch_ = client_->Get(servedPath_ + kSignatureSuffix, nullptr,
-                        {settings.maxSignatureBytes, settings.downloadTimeLimit,
-                         settings.downloadStallLimit, true},
-                        this);
+  fetch_ = client_->Get(
+      servedPath_ + kSignatureSuffix, nullptr,
+      {settings.maxSignatureBytes, settings.downloadTimeLimit, settings.downloadStallLimit, true},
+      this);
   connect(fetch_, &TFetch::finished, this, &TSelfUpdate::SignatureFetched);
 }
 
@@ -88,10 +90,10 @@ void TSelfUpdate::SignatureFetched() {
   fetch_->deleteLater();
 
   const TUpdateSettings& settings = client_->Settings();
-  fetch_ = client_->Get(servedPath_, download_.get(),
-                        {settings.maxProgramBytes, settings.downloadTimeLimit,
-                         settings.downloadStallLimit, true},
-                        this);
+  fetch_ = client_->Get(
+      servedPath_, download_.get(),
+      {settings.maxProgramBytes, settings.downloadTimeLimit, settings.downloadStallLimit, true},
+      this);
   connect(fetch_, &TFetch::progress, this, [this](qint64 received, qint64 total) {
     if (total > 0 && progress_) {
       progress_->setMaximum(kProgressScale);

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "update/Signature.h"
-#include "update/UpdateReport.h"
-
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QString>
-
 #include <memory>
+
+#include "update/Signature.h"
+#include "update/UpdateReport.h"
 
 class QTemporaryFile;
 class QWidget;

@@ -1,10 +1,9 @@
 #include "update/Signature.h"
 
-#include <QIODevice>
-#include <QList>
-
 #include <sodium.h>
 
+#include <QIODevice>
+#include <QList>
 #include <algorithm>
 #include <cstring>
 
@@ -137,8 +136,8 @@ QByteArray SignatureText(const TMinisignSignature& signature) {
 }
 
 TSignatureCheck VerifyDetached(QIODevice& content, const QByteArray& signatureText,
-                              const TMinisignPublicKey& key,
-                              const QByteArray& expectedTrustedComment) {
+                               const TMinisignPublicKey& key,
+                               const QByteArray& expectedTrustedComment) {
   if (!SodiumReady()) {
     return TSignatureCheck::BadSignature;
   }
@@ -201,8 +200,9 @@ QString DescribeSignatureCheck(TSignatureCheck result) {
       cause = QStringLiteral("The signature of the new version is damaged");
       break;
     case TSignatureCheck::UnsupportedAlgorithm:
-      cause = QStringLiteral("The signature of the new version has a form this program does not "
-                             "accept");
+      cause = QStringLiteral(
+          "The signature of the new version has a form this program does not "
+          "accept");
       break;
     case TSignatureCheck::OtherKey:
       cause = QStringLiteral("The new version is signed by an unknown key");

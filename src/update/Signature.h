@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <array>
 #include <optional>
 
@@ -49,7 +48,7 @@ enum class TSignatureCheck {
 // Reads the device to its end. Valid only if both signatures verify with the
 // key and the trusted comment equals the expected one byte for byte.
 TSignatureCheck VerifyDetached(QIODevice& content, const QByteArray& signatureText,
-                              const TMinisignPublicKey& key,
-                              const QByteArray& expectedTrustedComment);
+                               const TMinisignPublicKey& key,
+                               const QByteArray& expectedTrustedComment);
 
 QString DescribeSignatureCheck(TSignatureCheck result);

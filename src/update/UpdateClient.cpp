@@ -1,7 +1,5 @@
 #include "update/UpdateClient.h"
 
-#include "update/SaveFailure.h"
-
 #include <QFileDevice>
 #include <QIODevice>
 #include <QNetworkAccessManager>
@@ -9,8 +7,9 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslConfiguration>
-
 #include <algorithm>
+
+#include "update/SaveFailure.h"
 
 namespace {
 
@@ -41,14 +40,16 @@ QString StatusRefusal(int status) {
     case 308:
       return kRedirectRefused;
     case 304:
-      return QStringLiteral("The update server answered \"not modified\" (304) although it was "
-                            "asked for the whole file, so the file was not sent.");
+      return QStringLiteral(
+          "The update server answered \"not modified\" (304) although it was "
+          "asked for the whole file, so the file was not sent.");
     default:
       break;
   }
   if (status >= 200 && status <= 399) {
-    return QStringLiteral("The update server answered with status %1 instead of sending the "
-                          "file.")
+    return QStringLiteral(
+               "The update server answered with status %1 instead of sending the "
+               "file.")
         .arg(status);
   }
   return QStringLiteral("The update server answered with error %1.").arg(status);
@@ -99,9 +100,8 @@ TFetch::TFetch(QNetworkReply* reply, QIODevice* sink, TFetchLimits limits,
   connect(reply, &QNetworkReply::metaDataChanged, this, &TFetch::HeadersArrived);
   connect(reply, &QNetworkReply::readyRead, this, &TFetch::ReadAvailable);
   connect(reply, &QNetworkReply::sslErrors, this, [this] { certificateRefused_ = true; });
-  connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-    emit progress(received, total);
-  });
+  connect(reply, &QNetworkReply::downloadProgress, this,
+          [this](qint64 received, qint64 total) { emit progress(received, total); });
   connect(reply, &QNetworkReply::finished, this, &TFetch::ReplyFinished);
   totalTimer_.start();
   if (limits_.stall.count() > 0) {
@@ -145,17 +145,19 @@ void TFetch::HeadersArrived() {
   // be unpacked, and a small one can unpack to gigabytes.
   const QByteArray encoding = reply_->rawHeader("Content-Encoding").trimmed().toLower();
   if (!encoding.isEmpty() && encoding != "identity") {
-    Abort(QStringLiteral("The update server sent the file compressed although it was asked for "
-                         "the file as it is. A compressed file is refused."));
+    Abort(
+        QStringLiteral("The update server sent the file compressed although it was asked for "
+                       "the file as it is. A compressed file is refused."));
     return;
   }
   const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
   if (limits_.requireAnnouncedEnd && !length.isValid() &&
       !reply_->rawHeader("Transfer-Encoding").toLower().contains("chunked") &&
       !reply_->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool()) {
-    Abort(QStringLiteral("The update server sent the file without announcing its length, so a "
-                         "transfer cut short could not be told from a whole file. It is "
-                         "refused."));
+    Abort(
+        QStringLiteral("The update server sent the file without announcing its length, so a "
+                       "transfer cut short could not be told from a whole file. It is "
+                       "refused."));
     return;
   }
   if (length.isValid() && length.toLongLong() > limits_.maxBytes) {
@@ -230,22 +232,25 @@ QString TFetch::DescribeReplyFailure() const {
           .arg(host);
     case QNetworkReply::SslHandshakeFailedError:
       if (certificateRefused_) {
-        return QStringLiteral("The certificate of the update server %1 is not trusted, so no "
-                              "secure connection was made.")
+        return QStringLiteral(
+                   "The certificate of the update server %1 is not trusted, so no "
+                   "secure connection was made.")
             .arg(host);
       }
       return QStringLiteral("No secure connection to the update server %1 could be made.")
           .arg(host);
     case QNetworkReply::RemoteHostClosedError:
-      return QStringLiteral("The update server closed the connection before the file was "
-                            "complete.");
+      return QStringLiteral(
+          "The update server closed the connection before the file was "
+          "complete.");
     case QNetworkReply::ProxyConnectionRefusedError:
     case QNetworkReply::ProxyConnectionClosedError:
     case QNetworkReply::ProxyNotFoundError:
     case QNetworkReply::ProxyTimeoutError:
     case QNetworkReply::ProxyAuthenticationRequiredError:
-      return QStringLiteral("The proxy server could not take the connection to the update "
-                            "server (%1).")
+      return QStringLiteral(
+                 "The proxy server could not take the connection to the update "
+                 "server (%1).")
           .arg(reply_->errorString());
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
@@ -257,8 +262,9 @@ QString TFetch::DescribeReplyFailure() const {
   // A reply that ends before its announced length is not a whole file.
   const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
   if (length.isValid() && length.toLongLong() != received_) {
-    return QStringLiteral("The update server closed the connection before the file was "
-                          "complete.");
+    return QStringLiteral(
+        "The update server closed the connection before the file was "
+        "complete.");
   }
   return {};
 }
@@ -273,8 +279,9 @@ QString TFetch::DescribeProxyFailure() const {
   const QString host = reply_->url().host();
   switch (reply_->error()) {
     case QNetworkReply::ProxyAuthenticationRequiredError:
-      return QStringLiteral("The proxy server %1 asks for a user name and password, which "
-                            "Quorvantis cannot give, so the update server %2 was not reached.")
+      return QStringLiteral(
+                 "The proxy server %1 asks for a user name and password, which "
+                 "Quorvantis cannot give, so the update server %2 was not reached.")
           .arg(proxy, host);
     // Over HTTPS, Qt reports a proxy that is down, or that refuses the
     // tunnel, as the connection being refused or as an unknown error.
@@ -288,8 +295,9 @@ QString TFetch::DescribeProxyFailure() const {
     case QNetworkReply::ProxyConnectionClosedError:
     case QNetworkReply::ProxyNotFoundError:
     case QNetworkReply::ProxyTimeoutError:
-      return QStringLiteral("The proxy server %1 did not open a connection to the update server "
-                            "%2: the proxy is down or refused it.")
+      return QStringLiteral(
+                 "The proxy server %1 did not open a connection to the update server "
+                 "%2: the proxy is down or refused it.")
           .arg(proxy, host);
     default:
       return {};
@@ -317,8 +325,7 @@ TFetch* TUpdateClient::Get(const QByteArray& path, QIODevice* sink, TFetchLimits
   QNetworkRequest request(address);
   // The file as it is: nothing to unpack, and a length that is the file's.
   request.setRawHeader("Accept-Encoding", "identity");
-  request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                       QNetworkRequest::AlwaysNetwork);
+  request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                        QNetworkRequest::ManualRedirectPolicy);
 #ifdef QUORVANTIS_UPDATE_TEST_TRUST

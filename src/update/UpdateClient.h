@@ -1,7 +1,5 @@
 #pragma once
 
-#include "update/UpdateSettings.h"
-
 #include <QByteArray>
 #include <QNetworkProxy>
 #include <QObject>
@@ -9,8 +7,9 @@
 #include <QString>
 #include <QTimer>
 #include <QUrl>
-
 #include <chrono>
+
+#include "update/UpdateSettings.h"
 
 class QIODevice;
 class QNetworkAccessManager;

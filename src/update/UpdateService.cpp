@@ -1,17 +1,16 @@
 #include "update/UpdateService.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QWidget>
+#include <algorithm>
+
 #include "update/SelfReplace.h"
 #include "update/SelfUpdate.h"
 #include "update/UpdateClient.h"
 #include "update/Updatesuggestion.h"
 #include "update/VersionCheck.h"
 #include "update/VersionFileSignature.h"
-
-#include <QCoreApplication>
-#include <QDateTime>
-#include <QWidget>
-
-#include <algorithm>
 
 namespace {
 
@@ -71,9 +70,9 @@ void TUpdateService::VersionFileFetched(const QString& currentVersionText) {
   // limit holds for the check as a whole.
   const auto left = std::max(std::chrono::milliseconds(1),
                              std::chrono::milliseconds(checkDeadline_.remainingTime()));
-  check_ = client_->Get(QByteArray(kVersionFilePath) + kSignatureSuffix, nullptr,
-                        {settings.maxSignatureBytes, left, {}, true, settings.checkTimeLimit},
-                        this);
+  check_ =
+      client_->Get(QByteArray(kVersionFilePath) + kSignatureSuffix, nullptr,
+                   {settings.maxSignatureBytes, left, {}, true, settings.checkTimeLimit}, this);
   connect(check_, &TFetch::finished, this,
           [this, currentVersionText] { VersionSignatureFetched(currentVersionText); });
 }

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "update/UpdateReport.h"
-#include "update/UpdateSettings.h"
-
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
-
 #include <optional>
+
+#include "update/UpdateReport.h"
+#include "update/UpdateSettings.h"
 
 class QWidget;
 class TFetch;
@@ -31,8 +30,8 @@ class TUpdateService : public QObject {
   // dialogParent: the window the download's progress dialog belongs to.
   // programPath empty: the running program's own file.
   TUpdateService(QWidget* dialogParent, TUpdateSuggestionForm* suggestion,
-                 TUpdateSettings settings = TUpdateSettings::FromBuild(),
-                 QString programPath = {}, QObject* parent = nullptr);
+                 TUpdateSettings settings = TUpdateSettings::FromBuild(), QString programPath = {},
+                 QObject* parent = nullptr);
 
   // Starts an asynchronous check; does nothing while a check or an update
   // runs.

@@ -1,8 +1,8 @@
 #include "update/UpdateSettings.h"
 
-#include "update/VersionCheck.h"
-
 #include <QRegularExpression>
+
+#include "update/VersionCheck.h"
 
 #if defined(QUORVANTIS_UPDATE_TEST_TRUST) && defined(QUORVANTIS_UPDATE_TEST_CA)
 #include "UpdateTestCa.h"
@@ -29,9 +29,9 @@
 #define QUORVANTIS_PLATFORM ""
 #endif
 
-extern const char kReleaseStamp[] = "QUORVANTIS-RELEASE platform=" QUORVANTIS_PLATFORM
-                                    " key=" QUORVANTIS_UPDATE_PUBLIC_KEY
-                                    " version=Version " QUORVANTIS_VERSION_TEXT;
+extern const char kReleaseStamp[] =
+    "QUORVANTIS-RELEASE platform=" QUORVANTIS_PLATFORM " key=" QUORVANTIS_UPDATE_PUBLIC_KEY
+    " version=Version " QUORVANTIS_VERSION_TEXT;
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-
 #include <algorithm>
 
 namespace {
@@ -36,8 +35,7 @@ TUpdateSuggestionForm::TUpdateSuggestionForm(QWidget* mainWindow)
   DisagreeButton = AddButton(QStringLiteral("No"), QRect(280, 150, 150, 40));
   setTabOrder(AgreeButton, DisagreeButton);
   connect(AgreeButton, &QPushButton::clicked, this, &TUpdateSuggestionForm::AgreeButtonClick);
-  connect(DisagreeButton, &QPushButton::clicked, this,
-          &TUpdateSuggestionForm::DisagreeButtonClick);
+  connect(DisagreeButton, &QPushButton::clicked, this, &TUpdateSuggestionForm::DisagreeButtonClick);
 
   MainTitleLabel = CentredLabel(this, QStringLiteral("Update available"), 10, 25, 21);
   NewVersionLabel = CentredLabel(this, QStringLiteral("New Version: 0.0.0.0"), 56, 19, 16);
@@ -53,8 +51,8 @@ void TUpdateSuggestionForm::SetVersionTexts(const QString& newVersionText,
   SetWideningText(OldVersionLabel, oldVersionText);
   // The dialog grows with its widest label, keeping the margin on the right
   // that it has on the left, and returns to its given width for short texts.
-  const int labelsRight = std::max(NewVersionLabel->geometry().right(),
-                                   OldVersionLabel->geometry().right()) + 1;
+  const int labelsRight =
+      std::max(NewVersionLabel->geometry().right(), OldVersionLabel->geometry().right()) + 1;
   setFixedSize(std::max(kDialogWidth, labelsRight + kLabelLeft), height());
 }
 

@@ -1,7 +1,6 @@
 #include "update/VersionCheck.h"
 
 #include <QRegularExpression>
-
 #include <algorithm>
 
 namespace {
@@ -56,12 +55,14 @@ QString NotOfferedText(TCheckDecision decision, const QString& currentVersionTex
   const QString current = WithoutPrefix(currentVersionText);
   switch (decision) {
     case TCheckDecision::PublishedIsOlder:
-      return QStringLiteral("This copy of Quorvantis, %1, is newer than the published version, "
-                            "%2. There is nothing to update.")
+      return QStringLiteral(
+                 "This copy of Quorvantis, %1, is newer than the published version, "
+                 "%2. There is nothing to update.")
           .arg(current, offered);
     case TCheckDecision::PublishedIsSame:
-      return QStringLiteral("This copy of Quorvantis, %1, is the same version as the published "
-                            "one, %2. There is nothing to update.")
+      return QStringLiteral(
+                 "This copy of Quorvantis, %1, is the same version as the published "
+                 "one, %2. There is nothing to update.")
           .arg(current, offered);
     case TCheckDecision::UpToDate:
     case TCheckDecision::OfferUpdate:
@@ -150,15 +151,18 @@ QString RefusalOfOffer(const QString& currentVersionText, const QByteArray& offe
     case TVersionOrder::Newer:
       return {};
     case TVersionOrder::Older:
-      return QStringLiteral("The published version %1 is older than this one, %2, so it was not "
-                            "installed. Nothing was changed.")
+      return QStringLiteral(
+                 "The published version %1 is older than this one, %2, so it was not "
+                 "installed. Nothing was changed.")
           .arg(WithoutPrefix(offered), WithoutPrefix(currentVersionText));
     case TVersionOrder::Same:
-      return QStringLiteral("The published version is the same as this one, so it was not "
-                            "installed. Nothing was changed.");
+      return QStringLiteral(
+          "The published version is the same as this one, so it was not "
+          "installed. Nothing was changed.");
     case TVersionOrder::Unreadable:
       break;
   }
-  return QStringLiteral("The published version is not a version number that can be compared "
-                        "with this one, so it was not installed. Nothing was changed.");
+  return QStringLiteral(
+      "The published version is not a version number that can be compared "
+      "with this one, so it was not installed. Nothing was changed.");
 }

@@ -1,9 +1,9 @@
 #include "update/VersionFileSignature.h"
 
-#include "update/VersionCheck.h"
-
 #include <QBuffer>
 #include <QDateTime>
+
+#include "update/VersionCheck.h"
 
 namespace {
 
@@ -65,12 +65,14 @@ QString DescribeVersionFileCheck(const TVersionFileCheck& check, std::chrono::se
              unconfirmed;
     case TSignatureCheck::BadSignature:
     case TSignatureCheck::BadCommentSignature:
-      return QStringLiteral("The published version information does not match its signature "
-                            "(bad signature)") +
+      return QStringLiteral(
+                 "The published version information does not match its signature "
+                 "(bad signature)") +
              unconfirmed;
     case TSignatureCheck::WrongTrustedComment:
-      return QStringLiteral("The signature of the published version information names another "
-                            "version") +
+      return QStringLiteral(
+                 "The signature of the published version information names another "
+                 "version") +
              unconfirmed;
     case TSignatureCheck::UnreadableFile:
       return QStringLiteral("The published version information could not be read") + unconfirmed;
@@ -79,14 +81,16 @@ QString DescribeVersionFileCheck(const TVersionFileCheck& check, std::chrono::se
     case TVersionFileCheck::TAge::Current:
       break;
     case TVersionFileCheck::TAge::Stale:
-      return QStringLiteral("The published version information is out of date: it was signed "
-                            "on %1, more than %2 ago, so it could not be confirmed. Try again "
-                            "later.")
+      return QStringLiteral(
+                 "The published version information is out of date: it was signed "
+                 "on %1, more than %2 ago, so it could not be confirmed. Try again "
+                 "later.")
           .arg(UtcText(check.signedAt), DaysText(maxAge));
     case TVersionFileCheck::TAge::Future:
-      return QStringLiteral("The published version information is signed with a date ahead of "
-                            "this computer's clock (%1), so it could not be confirmed. The clock "
-                            "of this computer or of the update server is wrong.")
+      return QStringLiteral(
+                 "The published version information is signed with a date ahead of "
+                 "this computer's clock (%1), so it could not be confirmed. The clock "
+                 "of this computer or of the update server is wrong.")
           .arg(UtcText(check.signedAt));
   }
   return {};

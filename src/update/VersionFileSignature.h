@@ -1,12 +1,11 @@
 #pragma once
 
-#include "update/Signature.h"
-
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
-
 #include <chrono>
+
+#include "update/Signature.h"
 
 // The version file is signed beside the program, with a trusted comment that
 // binds its first line and the time of signing (VersionFileTrustedComment).

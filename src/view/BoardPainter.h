@@ -1,7 +1,7 @@
 #pragma once
 
-#include "view/Canvas.h"
 #include "game/Grid.h"
+#include "view/Canvas.h"
 
 // Fill colour of each cell code, and whether the cell carries a black dot.
 TColor CellColor(TCellCode code);

@@ -246,12 +246,20 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   const int cr = static_cast<int>(std::min<long long>(right + 1, out.Width()));
   if (cl >= cr || from >= to) return;
   if (QRgb* first = out.Row(from)) {
-    const TRectRows rows{first, out.RowPixels(), from, to, y1, y2, cl, cr,
+    const TRectRows rows{first,
+                         out.RowPixels(),
+                         from,
+                         to,
+                         y1,
+                         y2,
+                         cl,
+                         cr,
                          static_cast<int>(std::max(left + 1, 0LL)),
                          static_cast<int>(std::min<long long>(right, out.Width())),
                          left >= 0 ? static_cast<int>(left) : -1,
                          right < out.Width() ? static_cast<int>(right) : -1,
-                         fill, brush};
+                         fill,
+                         brush};
     PaintRectRows(rows);
     out.NoteBox(cl, from, cr, to);
     return;
@@ -428,7 +436,9 @@ void TCanvas::FillBox(int x1, int y1, int x2, int y2, TColor color) {
 }
 
 void TCanvas::FillWhite(int x, int y, int width, int height) {
-  FillBox(x, y, static_cast<int>(std::clamp<long long>(static_cast<long long>(x) + width, INT_MIN, INT_MAX)),
-          static_cast<int>(std::clamp<long long>(static_cast<long long>(y) + height, INT_MIN, INT_MAX)),
-          clWhite);
+  FillBox(
+      x, y,
+      static_cast<int>(std::clamp<long long>(static_cast<long long>(x) + width, INT_MIN, INT_MAX)),
+      static_cast<int>(std::clamp<long long>(static_cast<long long>(y) + height, INT_MIN, INT_MAX)),
+      clWhite);
 }

@@ -18,8 +18,8 @@ inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clRed = 0x0000FF;
 inline constexpr TColor clGray = 0x808080;
-inline constexpr TColor kDarkRed = 100;          // (100, 0, 0)
-inline constexpr TColor kLightBlue = 16773320;   // (200, 240, 255)
+inline constexpr TColor kDarkRed = 100;         // (100, 0, 0)
+inline constexpr TColor kLightBlue = 16773320;  // (200, 240, 255)
 
 QRgb ToQRgb(TColor color);
 

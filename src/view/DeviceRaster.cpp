@@ -38,7 +38,8 @@ TEllipseRow EllipseRow(int x1, int y1, int x2, int y2, int row) {
   const double t = 1.0 - dy * dy;
   if (t < 0.0) return {};
   const double half = a * std::sqrt(t);
-  return {static_cast<int>(std::ceil(cx - 0.5 - half)), static_cast<int>(std::floor(cx - 0.5 + half))};
+  return {static_cast<int>(std::ceil(cx - 0.5 - half)),
+          static_cast<int>(std::floor(cx - 0.5 + half))};
 }
 
 }  // namespace
@@ -68,10 +69,10 @@ namespace {
 struct TFramedRows {
   QRgb* first;
   qsizetype stride;
-  int from, to;            // clipped rows
-  int penTop, penBottom;   // rows from..penTop-1 and penBottom..to-1 are all pen
-  int cl, cr;              // clipped columns of the whole box
-  int il, ir;              // clipped inside, between the side pens
+  int from, to;           // clipped rows
+  int penTop, penBottom;  // rows from..penTop-1 and penBottom..to-1 are all pen
+  int cl, cr;             // clipped columns of the whole box
+  int il, ir;             // clipped inside, between the side pens
   bool fill;
   QRgb brush;
 };

@@ -7,8 +7,7 @@ struct TPixelBox {
   int left = 0, top = 0, right = 0, bottom = 0;
   bool Empty() const { return left >= right || top >= bottom; }
   bool Contains(const TPixelBox& other) const {
-    return left <= other.left && top <= other.top && right >= other.right &&
-           bottom >= other.bottom;
+    return left <= other.left && top <= other.top && right >= other.right && bottom >= other.bottom;
   }
 };
 

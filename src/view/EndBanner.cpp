@@ -1,4 +1,5 @@
 #include "view/EndBanner.h"
+
 #include "view/Trunc.h"
 
 int BannerFontSize(int boardHeight) { return TruncToInt(boardHeight * 0.2); }

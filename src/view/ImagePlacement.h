@@ -4,6 +4,6 @@
 struct TImagePlacement {
   int opponentLeft = 0;  // OpponentBoard.Left
   int opponentTop = 0;   // OpponentBoard.Top
-  int userLeft = 0;   // UserBoard.Left
-  int userTop = 0;    // UserBoard.Top
+  int userLeft = 0;      // UserBoard.Left
+  int userTop = 0;       // UserBoard.Top
 };

@@ -37,7 +37,8 @@ void TPixelWriter::Span(int y, long long x1, long long x2, QRgb color) {
   if (bits_ != nullptr) {
     auto* row = reinterpret_cast<QRgb*>(bits_ + stride_ * y);
     if (color == 0xFFFFFFFFu || color == 0u) {
-      std::memset(row + from, color == 0u ? 0 : 0xFF, sizeof(QRgb) * static_cast<size_t>(to - from));
+      std::memset(row + from, color == 0u ? 0 : 0xFF,
+                  sizeof(QRgb) * static_cast<size_t>(to - from));
     } else {
       std::fill(row + from, row + to, color);
     }
@@ -59,8 +60,8 @@ void TPixelWriter::NoteBox(int x1, int y1, int x2, int y2) {
     touched_ = {x1, y1, x2, y2};
     return;
   }
-  touched_ = {std::min(touched_.left, x1), std::min(touched_.top, y1),
-              std::max(touched_.right, x2), std::max(touched_.bottom, y2)};
+  touched_ = {std::min(touched_.left, x1), std::min(touched_.top, y1), std::max(touched_.right, x2),
+              std::max(touched_.bottom, y2)};
 }
 
 void TPixelWriter::Pixel(long long x, long long y, QRgb color) {

@@ -28,7 +28,9 @@ class TPixelWriter {
   void FillBox(int x1, int y1, int x2, int y2, QRgb color);
   // Row y (0 <= y < Height()) for writing straight into it, or nullptr for a
   // format that needs the painter. Whoever writes there reports the box.
-  QRgb* Row(int y) { return bits_ == nullptr ? nullptr : reinterpret_cast<QRgb*>(bits_ + stride_ * y); }
+  QRgb* Row(int y) {
+    return bits_ == nullptr ? nullptr : reinterpret_cast<QRgb*>(bits_ + stride_ * y);
+  }
   qsizetype RowPixels() const { return stride_ / static_cast<qsizetype>(sizeof(QRgb)); }
   void NoteBox(int x1, int y1, int x2, int y2);
   // The bounding box of everything written so far; empty when nothing was.

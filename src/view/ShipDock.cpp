@@ -44,8 +44,8 @@ void DrawShipDock(TCanvas& image, TCanvas& window, const TImagePlacement& placem
 
   image.brushColor = clGray;
   for (int row = 2; row <= 8; row += 2) {
-    DrawShip(image, window, placement, 5 - row / 2, TruncToInt(4.5 * c), TruncToInt((row + 0.5) * c),
-             0, cellSize, frames);
+    DrawShip(image, window, placement, 5 - row / 2, TruncToInt(4.5 * c),
+             TruncToInt((row + 0.5) * c), 0, cellSize, frames);
   }
   image.brushColor = clWhite;
 }
@@ -68,7 +68,8 @@ void DrawShip(TCanvas& image, TCanvas& window, const TImagePlacement& placement,
       for (int i = 0; i < length; ++i) {
         const double cellX = orientation == 0 ? cx + i : cx;
         const double cellY = orientation == 0 ? cy : cy + i;
-        window.Rectangle(TruncToInt(cellX * c + placement.userLeft), TruncToInt(cellY * c + placement.opponentTop),
+        window.Rectangle(TruncToInt(cellX * c + placement.userLeft),
+                         TruncToInt(cellY * c + placement.opponentTop),
                          TruncToInt((cellX + 1) * c + placement.userLeft + 1),
                          TruncToInt((cellY + 1) * c + placement.opponentTop + 1));
       }

@@ -48,7 +48,8 @@ TTextSprite Render(const QFont& font, const QString& text) {
 }  // namespace
 
 const TTextSprite& TTextSprites::Get(const QFont& font, const QString& text) {
-  const QString key = QString::number(font.pixelSize()) + QChar(0x1F) + font.family() + QChar(0x1F) + text;
+  const QString key =
+      QString::number(font.pixelSize()) + QChar(0x1F) + font.family() + QChar(0x1F) + text;
   auto it = sprites_.constFind(key);
   if (it != sprites_.constEnd()) return *it;
   if (sprites_.size() >= kMaxSprites) sprites_.clear();

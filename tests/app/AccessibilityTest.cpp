@@ -74,7 +74,8 @@ TEST_F(AccessibilityTest, NothingOnTheComputersBoardBetraysAHiddenShip) {
   QAccessibleInterface* water = nullptr;
   for (int y = 0; y < 10; ++y) {
     for (int x = 0; x < 10; ++x) {
-      if (form->State().FOpponentGrid.At(x, y) == ccWater) water = board->tableInterface()->cellAt(y, x);
+      if (form->State().FOpponentGrid.At(x, y) == ccWater)
+        water = board->tableInterface()->cellAt(y, x);
     }
   }
   ASSERT_NE(water, nullptr);
@@ -150,8 +151,9 @@ TEST_F(AccessibilityTest, TheFocusedCellSaysWhatTheKeysDid) {
   const QString result = a1 == ccMiss ? "miss." : a1 == ccHit ? "hit." : "hit, 1-cell ship sunk.";
   EXPECT_TRUE(said.startsWith(QStringLiteral("You fire at A1: ") + result)) << said.toStdString();
   EXPECT_EQ(said.contains(QStringLiteral("Computer fires at")), a1 == ccMiss) << said.toStdString();
-  EXPECT_EQ(Name(opponent->focusChild()),
-            a1 == ccMiss ? "A1, miss" : a1 == ccHit ? "A1, hit" : "A1, sunk");
+  EXPECT_EQ(Name(opponent->focusChild()), a1 == ccMiss  ? "A1, miss"
+                                          : a1 == ccHit ? "A1, hit"
+                                                        : "A1, sunk");
 }
 
 }  // namespace

@@ -14,23 +14,31 @@ struct TArea {
 };
 
 struct TDrop {
-  int u, v;        // the release point in the human's board's pixels
+  int u, v;  // the release point in the human's board's pixels
   bool placed;
-  int cx, cy;      // the cell it lands on
+  int cx, cy;            // the cell it lands on
   int centreX, centreY;  // that cell's middle pixel, trunc((c + 0.5) * cell size)
 };
 
 struct TSizeCase {
   const char* name;
-  int cw, ch;                 // client area
+  int cw, ch;  // client area
   int side, userLeft, opponentLeft, top;
-  TArea areas[4];             // pick-up areas: 4H div 10 ... in OpponentBoard's pixels
+  TArea areas[4];  // pick-up areas: 4H div 10 ... in OpponentBoard's pixels
   std::vector<TDrop> drops;
 };
 
 const TSizeCase kSizes[] = {
-    {"side 399 (cell 39.9)", 1000, 499, 399, 50, 550, 49,
-     {{4, 159, 319, 79, 119}, {3, 159, 279, 159, 199}, {2, 159, 239, 239, 279},
+    {"side 399 (cell 39.9)",
+     1000,
+     499,
+     399,
+     50,
+     550,
+     49,
+     {{4, 159, 319, 79, 119},
+      {3, 159, 279, 159, 199},
+      {2, 159, 239, 239, 279},
       {1, 159, 199, 319, 359}},
      {{79, 79, true, 1, 1, 59, 59},
       {80, 80, true, 2, 2, 99, 99},
@@ -38,15 +46,29 @@ const TSizeCase kSizes[] = {
       {400, 100, false, 0, 0, 0, 0},
       {-1, 100, false, 0, 0, 0, 0},
       {100, -1, false, 0, 0, 0, 0}}},
-    {"side 401 (cell 40.1)", 1100, 502, 401, 74, 624, 50,
-     {{4, 160, 320, 80, 120}, {3, 160, 280, 160, 200}, {2, 160, 240, 240, 280},
+    {"side 401 (cell 40.1)",
+     1100,
+     502,
+     401,
+     74,
+     624,
+     50,
+     {{4, 160, 320, 80, 120},
+      {3, 160, 280, 160, 200},
+      {2, 160, 240, 240, 280},
       {1, 160, 200, 320, 360}},
      {{80, 80, true, 1, 1, 60, 60},
       {81, 81, true, 2, 2, 100, 100},
       {400, 400, true, 9, 9, 380, 380},
       {402, 100, false, 0, 0, 0, 0},
       {-1, 100, false, 0, 0, 0, 0}}},
-    {"side 48 (cell 4.8)", 250, 60, 48, 38, 163, 6,
+    {"side 48 (cell 4.8)",
+     250,
+     60,
+     48,
+     38,
+     163,
+     6,
      {{4, 19, 38, 9, 14}, {3, 19, 33, 19, 24}, {2, 19, 28, 28, 33}, {1, 19, 24, 38, 43}},
      {{9, 9, true, 1, 1, 7, 7},
       {10, 10, true, 2, 2, 12, 12},
@@ -84,9 +106,8 @@ TEST_F(ArrangeSizesTest, PickUpAreasFollowTheSideWithBothBoundsIncluded) {
         int x, y;
         bool taken;
       } presses[] = {
-          {a.xFrom, a.yFrom, true},      {a.xTo, a.yTo, true},
-          {a.xFrom - 1, a.yFrom, false}, {a.xTo + 1, a.yTo, false},
-          {a.xFrom, a.yFrom - 1, false}, {a.xTo, a.yTo + 1, false},
+          {a.xFrom, a.yFrom, true},  {a.xTo, a.yTo, true},          {a.xFrom - 1, a.yFrom, false},
+          {a.xTo + 1, a.yTo, false}, {a.xFrom, a.yFrom - 1, false}, {a.xTo, a.yTo + 1, false},
       };
       for (const auto& p : presses) {
         const TFleet before = form->State().FShipsLeft;
@@ -135,9 +156,9 @@ TEST_F(ArrangeSizesTest, DropPointFollowsTheFractionalCellSize) {
 TEST_F(ArrangeSizesTest, LiftedShipKeepsItsOrientationAndFollowsTheMouseOverTheBoard) {
   struct TLift {
     const char* name;
-    int turns;            // 0: placed along x, 1: along y
-    int grabX, grabY;     // the cell pressed: the ship's second cell
-    int toX, toY;         // where it is carried and released
+    int turns;         // 0: placed along x, 1: along y
+    int grabX, grabY;  // the cell pressed: the ship's second cell
+    int toX, toY;      // where it is carried and released
   };
   const TLift lifts[] = {
       {"along y, lifted by its middle", 1, 2, 4, 6, 5},

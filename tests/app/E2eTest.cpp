@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -6,7 +8,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
-#include <gtest/gtest.h>
 
 #include "app/WindowClose.h"
 #include "app/Xwd.h"
@@ -67,8 +68,9 @@ TEST(EndToEnd, NewGameUnderARealXServerPaintsTheDockAndClosesWithZero) {
   ASSERT_NE(window, 0u) << "the window did not appear";
 
   QMap<QString, int> geometry;
-  for (const QString& line : RunTool({"xdotool", "getwindowgeometry", "--shell", QString::number(window)})
-                                 .split('\n', Qt::SkipEmptyParts)) {
+  for (const QString& line :
+       RunTool({"xdotool", "getwindowgeometry", "--shell", QString::number(window)})
+           .split('\n', Qt::SkipEmptyParts)) {
     geometry.insert(line.section('=', 0, 0), line.section('=', 1).toInt());
   }
   ASSERT_EQ(geometry.value("WIDTH"), 1100);
@@ -87,7 +89,7 @@ TEST(EndToEnd, NewGameUnderARealXServerPaintsTheDockAndClosesWithZero) {
   QDeadlineTimer painted(10000);
   do {
     RunTool({"xdotool", "mousemove", "--sync", QString::number(client.left + 550),
-         QString::number(client.top + 390), "click", "1"});
+             QString::number(client.top + 390), "click", "1"});
     QThread::msleep(200);
     screen = Screenshot();
   } while (!dockPainted(screen) && !painted.hasExpired());
@@ -107,7 +109,8 @@ TEST(EndToEnd, NewGameUnderARealXServerPaintsTheDockAndClosesWithZero) {
       {180, 340, qRgb(128, 128, 128)}, {160, 100, qRgb(0, 0, 0)},
   };
   for (const Probe& p : dock) {
-    EXPECT_EQ(client.At(screen, 625 + p.x, 50 + p.y), p.colour) << "dock pixel " << p.x << ", " << p.y;
+    EXPECT_EQ(client.At(screen, 625 + p.x, 50 + p.y), p.colour)
+        << "dock pixel " << p.x << ", " << p.y;
   }
 
   ASSERT_TRUE(RequestWindowClose(window));

@@ -48,14 +48,14 @@ class HiDpiTest : public WindowTest {
   // through the middle of each cell row and column, is `pen` device pixels
   // wide; the outermost lie on the board's first and last device pixels.
   void ExpectEvenGrid(const QImage& client, const TBoardImage* board) {
-    const TDeviceFrame frame =
-        BoardFrame(board->x(), board->y(), board->height(), Ratio());
+    const TDeviceFrame frame = BoardFrame(board->x(), board->y(), board->height(), Ratio());
     const double c = form->State().FCellSize;
     const int x0 = frame.x.deviceOrigin, y0 = frame.y.deviceOrigin;
     for (int k = 0; k < 10; ++k) {
       const int middle = TruncToInt((k + 0.5) * c);
       for (bool column : {false, true}) {
-        const int at = column ? frame.ColumnX(board->x() + middle) : frame.RowY(board->y() + middle);
+        const int at =
+            column ? frame.ColumnX(board->x() + middle) : frame.RowY(board->y() + middle);
         const int from = column ? y0 : x0;
         const int to = from + (column ? frame.y.deviceSpan : frame.x.deviceSpan);
         const std::vector<TRun> runs = BlackRuns(client, at, column, from, to);
@@ -90,8 +90,7 @@ TEST_F(HiDpiTest, DragAndDropPlacesTheSameFleetAndTheShipMeetsTheGrid) {
   Press(OnDockShip(3));
   Move(OnUserCell(3, 2));
   const QImage during = Client();
-  const TDeviceFrame frame =
-      BoardFrame(form->UserBoard->x(), form->UserBoard->y(), 400, Ratio());
+  const TDeviceFrame frame = BoardFrame(form->UserBoard->x(), form->UserBoard->y(), 400, Ratio());
   const int row = frame.RowY(form->UserBoard->y() + 100);  // middle of cell row 2
   const std::vector<TRun> runs = BlackRuns(during, row, false, frame.x.deviceOrigin,
                                            frame.x.deviceOrigin + frame.x.deviceSpan);
@@ -116,8 +115,8 @@ TEST_F(HiDpiTest, DragAndDropPlacesTheSameFleetAndTheShipMeetsTheGrid) {
 TEST_F(HiDpiTest, FractionalPointerPositionsAreTruncatedTowardZero) {
   QSignalSpy moves(form->OpponentBoard, &TBoardImage::MouseMove);
   const QPointF local(130.7, -0.6);
-  QMouseEvent move(QEvent::MouseMove, local, form->OpponentBoard->mapToGlobal(local),
-                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QMouseEvent move(QEvent::MouseMove, local, form->OpponentBoard->mapToGlobal(local), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(form->OpponentBoard, &move);
   ASSERT_EQ(moves.size(), 1);
   EXPECT_EQ(moves[0], (QList<QVariant>{false, 130, 0}));
@@ -127,8 +126,7 @@ TEST_F(HiDpiTest, IconAndLogoAreDrawnAtDevicePixels) {
   const QPixmap icon = AnchorIcon().pixmap(QSize(32, 32), 2.0);
   EXPECT_EQ(icon.size(), QSize(64, 64));
   EXPECT_DOUBLE_EQ(icon.devicePixelRatio(), 2.0);
-  EXPECT_EQ(icon.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-            AnchorLogo(64));
+  EXPECT_EQ(icon.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), AnchorLogo(64));
 
   QImage painted(64, 64, QImage::Format_ARGB32_Premultiplied);
   painted.fill(Qt::transparent);

@@ -231,12 +231,13 @@ TEST_F(KeyboardTest, AShipLiftedByAnyCellKeepsItsShapeByMouseAndByKeys) {
   for (int length = 1; length <= 4; ++length) {
     for (int o = 0; o <= 1; ++o) {
       // Along an edge: the first row or column, or the last.
-      for (const TCell first : {TCell{0, 0}, o == 0 ? TCell{10 - length, 9} : TCell{9, 10 - length}}) {
+      for (const TCell first :
+           {TCell{0, 0}, o == 0 ? TCell{10 - length, 9} : TCell{9, 10 - length}}) {
         for (int i = 0; i < length; ++i) {
           for (const bool byKeys : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "length " << length << " o " << o << " first ("
-                                            << first.x << ", " << first.y << ") cell " << i
-                                            << (byKeys ? " keys" : " mouse"));
+            SCOPED_TRACE(testing::Message()
+                         << "length " << length << " o " << o << " first (" << first.x << ", "
+                         << first.y << ") cell " << i << (byKeys ? " keys" : " mouse"));
             Key(Qt::Key_F2);
             DragFromDock(length, first.x, first.y, o == 1 && length > 1 ? 1 : 0);
             const TGrid placed = form->State().FUserGrid;

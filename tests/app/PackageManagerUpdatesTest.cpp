@@ -1,9 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "app/Quorvantis.h"
 #include "app/SecondaryWindows.h"
@@ -24,8 +25,8 @@ TEST(PackageManagerUpdates, CheckForUpdatesSaysThePackageManagerUpdatesThisCopy)
   }
   EXPECT_EQ(help, QStringList({"Check for updates", "About"}));
 
-  const QString message = QStringLiteral(
-      "This copy of Quorvantis is updated by your system's package manager.");
+  const QString message =
+      QStringLiteral("This copy of Quorvantis is updated by your system's package manager.");
   for (int i = 0; i < 2; ++i) {
     mainWindow.UpdatesCheck->trigger();
     ASSERT_TRUE(windows.NotificationForm->isVisible());

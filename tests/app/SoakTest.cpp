@@ -2,9 +2,9 @@
 #include <QRandomGenerator>
 #include <initializer_list>
 
-#include "support/GridHelpers.h"
 #include "app/WindowFixture.h"
 #include "game/BoardRules.h"
+#include "support/GridHelpers.h"
 
 // Seeded random input on the real window across every phase: presses, moves
 // and releases anywhere, Space, the game button, the menu's New game, shots
@@ -79,14 +79,15 @@ class SoakTest : public WindowTest {
     // The client area only: a press on the menu bar would open a menu's own
     // event loop, which a test cannot leave.
     const QSize size = form->ClientArea()->size();
-    return At(form->ClientArea(), Pick(std::max(size.width(), 1)), Pick(std::max(size.height(), 1)));
+    return At(form->ClientArea(), Pick(std::max(size.width(), 1)),
+              Pick(std::max(size.height(), 1)));
   }
   // The menu bar's share of the window is taken once: a window squeezed to
   // nothing no longer tells it.
   void Resize() {
     if (menuBar.isEmpty()) menuBar = form->size() - form->ClientArea()->size();
-    const QSize client = Pick(3) == 0 ? QSize(Pick(6), Pick(6))
-                                      : QSize(200 + Pick(1200), 100 + Pick(700));
+    const QSize client =
+        Pick(3) == 0 ? QSize(Pick(6), Pick(6)) : QSize(200 + Pick(1200), 100 + Pick(700));
     form->resize(client + menuBar);
     QCoreApplication::processEvents();
   }
@@ -103,7 +104,8 @@ class SoakTest : public WindowTest {
       std::array<int, 4> lengths{};
       int n = 0;
       for (int length = 1; length <= 4; ++length) {
-        if (s.FShipsLeft[static_cast<std::size_t>(length - 1)] > 0) lengths[static_cast<std::size_t>(n++)] = length;
+        if (s.FShipsLeft[static_cast<std::size_t>(length - 1)] > 0)
+          lengths[static_cast<std::size_t>(n++)] = length;
       }
       if (n == 0) return PressGameButton();
       const int length = lengths[static_cast<std::size_t>(Pick(n))];
@@ -125,16 +127,22 @@ class SoakTest : public WindowTest {
     }
     if (s.FBattle && roll < 75) return Click(OnOpponentCell(Pick(10), Pick(10)));
     switch (Pick(7)) {
-      case 0: held = true; return Press(Anywhere());
-      case 1: held = false; return Release(Anywhere());
+      case 0:
+        held = true;
+        return Press(Anywhere());
+      case 1:
+        held = false;
+        return Release(Anywhere());
       case 2: {
         // Another button pressed and released in the middle of a gesture.
         QTest::mousePress(Window(), Qt::RightButton, {}, Anywhere());
         Move(Anywhere());
         return QTest::mouseRelease(Window(), Qt::RightButton, {}, Anywhere());
       }
-      case 3: return Space();
-      case 4: return PressGameButton();
+      case 3:
+        return Space();
+      case 4:
+        return PressGameButton();
       default: {
         // Moves carry the held button, as a drag does.
         const QPoint p = Anywhere();
@@ -165,8 +173,8 @@ TEST_F(SoakTest, RandomInputKeepsTheGameSound) {
     Step();
     const TGameState& s = form->State();
     const std::string fault = Unsound(s);
-    ASSERT_TRUE(fault.empty()) << fault << " after event " << i << "; repeat with QUORVANTIS_SOAK_SEED="
-                               << seed;
+    ASSERT_TRUE(fault.empty()) << fault << " after event " << i
+                               << "; repeat with QUORVANTIS_SOAK_SEED=" << seed;
     if (s.FBattle && !wasBattle) ++battles;
     if (wasBattle && !s.FBattle && !s.FArranging) ++endings;
     wasBattle = s.FBattle;

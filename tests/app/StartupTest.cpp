@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/WindowFixture.h"
 #include "app/SecondaryWindows.h"
 #include "app/StartupGuard.h"
+#include "app/WindowFixture.h"
 
 namespace {
 
@@ -67,12 +67,9 @@ TEST_F(WindowTest, MenuShowsGameAndHelpWithTheirHiddenItemsKept) {
             QStringList({"Check for updates", "About"}));
 
   const QList<std::pair<QAction*, QString>> hidden = {
-      {form->LoadGameMenuButton, "Load game"},
-      {form->ResultsMenuButton->menuAction(), "Results"},
-      {form->SettingsMenuButton, "Settings"},
-      {form->GameHelpMenuButton, "Game Help"},
-      {form->RateUsMenuButton, "Rate us"},
-      {form->ReportABugMenuButton, "Report a bug"},
+      {form->LoadGameMenuButton, "Load game"}, {form->ResultsMenuButton->menuAction(), "Results"},
+      {form->SettingsMenuButton, "Settings"},  {form->GameHelpMenuButton, "Game Help"},
+      {form->RateUsMenuButton, "Rate us"},     {form->ReportABugMenuButton, "Report a bug"},
   };
   for (const auto& [action, caption] : hidden) {
     EXPECT_EQ(action->text(), caption);

@@ -1,7 +1,7 @@
-#include "support/OffscreenPlatform.h"
 #include <gtest/gtest.h>
 
 #include "app/StartupGuard.h"
+#include "support/OffscreenPlatform.h"
 
 // The real application object, so that the window under test and the
 // start-up guard run as in the program; offscreen needs no display.

@@ -112,8 +112,8 @@ TEST_F(WaylandWindowTest, LayoutFollowsTheClientSize) {
     }
     ASSERT_EQ(form->ClientArea()->size(), QSize(c.cw, c.ch));
     EXPECT_EQ(form->UserBoard->geometry(), c.user);
-    EXPECT_EQ(form->OpponentBoard->geometry(), QRect(c.opponentLeft, c.user.y(), c.user.width(),
-                                                     c.user.height()));
+    EXPECT_EQ(form->OpponentBoard->geometry(),
+              QRect(c.opponentLeft, c.user.y(), c.user.width(), c.user.height()));
     EXPECT_TRUE(BoardsOnScreen().has_value());
   }
 }

@@ -7,9 +7,26 @@ namespace {
 
 // The header is a run of 32-bit big-endian fields, in this order.
 enum Field {
-  kHeaderSize, kFileVersion, kPixmapFormat, kPixmapDepth, kWidth, kHeight, kXOffset,
-  kByteOrder, kBitmapUnit, kBitmapBitOrder, kBitmapPad, kBitsPerPixel, kBytesPerLine,
-  kVisualClass, kRedMask, kGreenMask, kBlueMask, kBitsPerRgb, kColormapEntries, kColorCount,
+  kHeaderSize,
+  kFileVersion,
+  kPixmapFormat,
+  kPixmapDepth,
+  kWidth,
+  kHeight,
+  kXOffset,
+  kByteOrder,
+  kBitmapUnit,
+  kBitmapBitOrder,
+  kBitmapPad,
+  kBitsPerPixel,
+  kBytesPerLine,
+  kVisualClass,
+  kRedMask,
+  kGreenMask,
+  kBlueMask,
+  kBitsPerRgb,
+  kColormapEntries,
+  kColorCount,
   kFieldCount
 };
 
@@ -60,8 +77,9 @@ QImage ReadXwd(const QByteArray& data) {
         const std::size_t shift = 8 * (lsbFirst ? i : pixelBytes - 1 - i);
         pixel |= std::uint32_t{p[i]} << shift;
       }
-      image.setPixel(x, y, qRgb(Channel(pixel, field(kRedMask)), Channel(pixel, field(kGreenMask)),
-                                Channel(pixel, field(kBlueMask))));
+      image.setPixel(x, y,
+                     qRgb(Channel(pixel, field(kRedMask)), Channel(pixel, field(kGreenMask)),
+                          Channel(pixel, field(kBlueMask))));
     }
   }
   return image;

@@ -4,18 +4,12 @@
 // differ are findings, except the deliberate differences that
 // docs/SECURITY.md lists, which this harness recognises and counts.
 // POSIX only, and built only in the fuzz preset.
-#include "FuzzSupport.h"
-#include "FuzzTargets.h"
-
-#include "update/Signature.h"
-
-#include <QBuffer>
-
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +17,10 @@
 #include <fstream>
 #include <map>
 #include <string>
+
+#include "FuzzSupport.h"
+#include "FuzzTargets.h"
+#include "update/Signature.h"
 
 extern char** environ;
 
@@ -73,8 +71,11 @@ TReference RunReference(const QByteArray& keyLine) {
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   std::string key = keyLine.toStdString();
-  std::array<const char*, 12> argv{"minisign",       "-V", "-H", "-Q", "-P", key.c_str(), "-x",
-                                   scratch.signature.c_str(), "-m", scratch.payload.c_str(),
+  std::array<const char*, 12> argv{"minisign", "-V",
+                                   "-H",       "-Q",
+                                   "-P",       key.c_str(),
+                                   "-x",       scratch.signature.c_str(),
+                                   "-m",       scratch.payload.c_str(),
                                    nullptr};
   pid_t child = 0;
   if (posix_spawn(&child, "/usr/bin/minisign", &actions, nullptr,

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "update/Signature.h"
-
 #include <QByteArray>
-
 #include <cstddef>
 #include <cstdint>
+
+#include "update/Signature.h"
 
 inline QByteArray FuzzBytes(const std::uint8_t* data, std::size_t size) {
   return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));

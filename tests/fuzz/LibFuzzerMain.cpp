@@ -1,8 +1,8 @@
 // One libFuzzer program per entry point: QUORVANTIS_FUZZ_ENTRY names it.
-#include "FuzzTargets.h"
-
 #include <cstdio>
 #include <cstdlib>
+
+#include "FuzzTargets.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string failure = QUORVANTIS_FUZZ_ENTRY(data, size);

@@ -1,9 +1,8 @@
-#include "FuzzTargets.h"
-#include "FuzzSupport.h"
-
-#include "update/Signature.h"
-
 #include <QList>
+
+#include "FuzzSupport.h"
+#include "FuzzTargets.h"
+#include "update/Signature.h"
 
 namespace {
 
@@ -37,9 +36,8 @@ std::string FuzzPublicKey(const std::uint8_t* data, std::size_t size) {
     }
     return {};
   }
-  const QByteArray raw =
-      "Ed" + QByteArray(reinterpret_cast<const char*>(key->keyId.data()), 8) +
-      QByteArray(reinterpret_cast<const char*>(key->key.data()), 32);
+  const QByteArray raw = "Ed" + QByteArray(reinterpret_cast<const char*>(key->keyId.data()), 8) +
+                         QByteArray(reinterpret_cast<const char*>(key->key.data()), 32);
   const QByteArray line = raw.toBase64();
   if (!BuildCheckAdmits(line)) {
     return "a parsed key's line is not of the form the build check admits";
@@ -54,8 +52,7 @@ std::string FuzzPublicKey(const std::uint8_t* data, std::size_t size) {
   if (!found) {
     return "a key parsed from a text that does not hold its line exactly";
   }
-  for (const QByteArray& form :
-       {line, "untrusted comment: minisign public key\n" + line + "\n"}) {
+  for (const QByteArray& form : {line, "untrusted comment: minisign public key\n" + line + "\n"}) {
     const auto again = ParsePublicKey(form);
     if (!again || again->key != key->key || again->keyId != key->keyId) {
       return "the key's own line or file parses to another key";

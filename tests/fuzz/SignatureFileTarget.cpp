@@ -1,6 +1,5 @@
-#include "FuzzTargets.h"
 #include "FuzzSupport.h"
-
+#include "FuzzTargets.h"
 #include "update/Signature.h"
 
 // Parsing, then writing the parsed fields back as the signing tool would,

@@ -1,13 +1,11 @@
-#include "FuzzTargets.h"
-#include "FuzzSupport.h"
-
-#include "update/Signature.h"
-
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-
 #include <vector>
+
+#include "FuzzSupport.h"
+#include "FuzzTargets.h"
+#include "update/Signature.h"
 
 namespace {
 
@@ -138,9 +136,8 @@ std::string FuzzVerify(const std::uint8_t* data, std::size_t size) {
     return "a changed program or signature file verified";
   }
   // The trusted comment is bound exactly: any other expected comment fails.
-  for (const QByteArray& other :
-       {QByteArray(kFuzzTrustedComment) + ' ', QByteArray(kFuzzTrustedComment).chopped(1),
-        QByteArray()}) {
+  for (const QByteArray& other : {QByteArray(kFuzzTrustedComment) + ' ',
+                                  QByteArray(kFuzzTrustedComment).chopped(1), QByteArray()}) {
     if (Verify(input.payload, input.signature, key, other) !=
         TSignatureCheck::WrongTrustedComment) {
       return "a genuine pair verified for another expected trusted comment";

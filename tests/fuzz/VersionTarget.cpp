@@ -1,11 +1,10 @@
-#include "FuzzTargets.h"
-#include "FuzzSupport.h"
-
-#include "update/VersionCheck.h"
-
 #include <QHashFunctions>
 #include <QList>
 #include <QString>
+
+#include "FuzzSupport.h"
+#include "FuzzTargets.h"
+#include "update/VersionCheck.h"
 
 namespace {
 
@@ -147,8 +146,8 @@ std::string FuzzVersion(const std::uint8_t* data, std::size_t size) {
   // version is told apart and never offered.
   const TCheckDecision decision = DecideUpdate(current, offered);
   const bool offeredToUser = decision == TCheckDecision::OfferUpdate;
-  if (!equal && offeredToUser != (order == TVersionOrder::Newer ||
-                                  order == TVersionOrder::Unreadable)) {
+  if (!equal &&
+      offeredToUser != (order == TVersionOrder::Newer || order == TVersionOrder::Unreadable)) {
     return "an older or equal version is offered, or a newer one is not";
   }
   if (NotOfferedText(decision, current, offered).size() > 200 + 2 * kLimit) {

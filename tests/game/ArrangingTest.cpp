@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "support/GridHelpers.h"
 #include "game/Arranging.h"
 #include "game/BoardRules.h"
 #include "game/MatchFlow.h"
+#include "support/GridHelpers.h"
 
 namespace {
 
@@ -89,7 +89,9 @@ TEST_F(ArrangingTest, LiftedByTheMiddleCellAndDroppedThere) {
 // first cell is the cell it was taken by, and a drop with that cell on the
 // ship's old first cell gives back the very same grid.
 TEST_F(ArrangingTest, LiftedByAnyCellTheShipKeepsItsShapeAndComesBackWhole) {
-  struct Spot { int x, y; };
+  struct Spot {
+    int x, y;
+  };
   const Spot spots[] = {{0, 0}, {6, 9}, {9, 6}, {3, 4}};
   for (int length = 1; length <= 4; ++length) {
     for (int o = 0; o <= 1; ++o) {
@@ -150,10 +152,18 @@ TEST_F(ArrangingTest, FleetIsAlwaysInTheDockTheHandOrOnTheBoard) {
   for (int step = 0; step < 20000; ++step) {
     const TCell cell{Draw(random, 14) - 2, Draw(random, 14) - 2};
     switch (Draw(random, 4)) {
-      case 0: PickFromDock(state, 1 + Draw(random, 4)); break;
-      case 1: LiftShip(state, cell); break;
-      case 2: DropShip(state, Draw(random, 8) == 0 ? std::nullopt : std::optional<TCell>(cell)); break;
-      default: TurnShip(state, ' '); break;
+      case 0:
+        PickFromDock(state, 1 + Draw(random, 4));
+        break;
+      case 1:
+        LiftShip(state, cell);
+        break;
+      case 2:
+        DropShip(state, Draw(random, 8) == 0 ? std::nullopt : std::optional<TCell>(cell));
+        break;
+      default:
+        TurnShip(state, ' ');
+        break;
     }
     const auto ships = FindShips(state.FUserGrid, {ccShip}, ccShip);
     std::array<int, 4> total = CountByLength(ships, false);

@@ -42,9 +42,9 @@ TEST(HasCodeAround, OnlyCellsOnTheBoardCount) {
     bool expected;
   };
   const Case cases[] = {
-      {-1, 5, 0, 4, true},  {-1, 5, 0, 6, true},  {-1, 5, 1, 5, false},
-      {11, 5, 9, 5, false}, {10, 5, 9, 6, true},  {0, 0, 1, 1, true},
-      {0, 0, 2, 0, false},  {4, 4, 4, 4, true},   {9, 9, 8, 8, true},
+      {-1, 5, 0, 4, true},  {-1, 5, 0, 6, true}, {-1, 5, 1, 5, false},
+      {11, 5, 9, 5, false}, {10, 5, 9, 6, true}, {0, 0, 1, 1, true},
+      {0, 0, 2, 0, false},  {4, 4, 4, 4, true},  {9, 9, 8, 8, true},
   };
   for (const Case& c : cases) {
     TGrid grid;
@@ -144,7 +144,8 @@ TEST_F(CheckSunkTest, CountersAndPhaseOnTheHumansGrid) {
       {0, 8, false, {1, 0, 1, 0}, 1}, {2, 8, true, {1, 0, 0, 0}, -1},
   };
   for (const Shot& s : shots) {
-    EXPECT_EQ(CheckSunk(state, grid, s.x, s.y, ccUserWater, ccShip, 0), s.sunk) << s.x << "," << s.y;
+    EXPECT_EQ(CheckSunk(state, grid, s.x, s.y, ccUserWater, ccShip, 0), s.sunk)
+        << s.x << "," << s.y;
     EXPECT_EQ(state.FShipsLeft, s.left) << s.x << "," << s.y;
     EXPECT_EQ(state.FAiPhase, s.phase) << s.x << "," << s.y;
   }

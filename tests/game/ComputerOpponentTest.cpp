@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "support/GridHelpers.h"
 #include "game/BoardRules.h"
 #include "game/ComputerOpponent.h"
 #include "game/MatchFlow.h"
 #include "game/ScriptedRandom.h"
+#include "support/GridHelpers.h"
 
 namespace {
 
@@ -219,10 +219,10 @@ TEST(PlaceComputerFleet, ScriptedDrawsLayTheShipsAndRefuseTouching) {
   NewGame(state);
   state.FOpponentGrid.At(5, 5) = ccMiss;
   const std::vector<std::int32_t> draws = {
-      0, 6, 9,  // length 4 along x at (6, 9): columns 6 to 9
-      1, 1, 2,  // length 3 at (1, 2)..(1, 4)
-      0, 5, 0,  // length 3 at (5, 0)..(7, 0)
-      1, 0, 0,  // length 2 at (0, 0)..(0, 1): (0, 1) touches (1, 2), refused
+      0, 6, 9,                    // length 4 along x at (6, 9): columns 6 to 9
+      1, 1, 2,                    // length 3 at (1, 2)..(1, 4)
+      0, 5, 0,                    // length 3 at (5, 0)..(7, 0)
+      1, 0, 0,                    // length 2 at (0, 0)..(0, 1): (0, 1) touches (1, 2), refused
       1, 9, 2, 0, 3, 6, 0, 0, 9,  // the three ships of length 2
       0, 3, 2, 1, 7, 3, 0, 6, 6, 1, 9, 6,  // the four single cells
   };

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "support/GridHelpers.h"
-#include "game/ScriptedRandom.h"
 #include "game/Arranging.h"
 #include "game/BoardRules.h"
 #include "game/ComputerOpponent.h"
 #include "game/MatchFlow.h"
+#include "game/ScriptedRandom.h"
+#include "support/GridHelpers.h"
 
 namespace {
 
@@ -149,7 +149,8 @@ TEST(Battle, WholeGamesOverManySeeds) {
       do {
         x = Draw(human, 10);
         y = Draw(human, 10);
-      } while (state.FOpponentGrid.At(x, y) != ccWater && state.FOpponentGrid.At(x, y) != ccHiddenShip);
+      } while (state.FOpponentGrid.At(x, y) != ccWater &&
+               state.FOpponentGrid.At(x, y) != ccHiddenShip);
       last = OpponentBoardClick(state, random, TCell{x, y});
       ASSERT_NE(last, TShotOutcome::Ignored) << "seed " << seed;
       const auto ships = FindShips(state.FUserGrid, {ccShip, ccHit, ccSunk}, ccShip);
@@ -157,8 +158,7 @@ TEST(Battle, WholeGamesOverManySeeds) {
       for (std::size_t k = 0; k < 4; ++k) {
         ASSERT_EQ(state.FShipsLeft[k], afloat[k]) << "seed " << seed << " length " << k + 1;
       }
-      ASSERT_FALSE(!IsAfloat(state.FUserGrid) && !IsAfloat(state.FOpponentGrid))
-          << "seed " << seed;
+      ASSERT_FALSE(!IsAfloat(state.FUserGrid) && !IsAfloat(state.FOpponentGrid)) << "seed " << seed;
     }
     EXPECT_EQ(last, IsAfloat(state.FUserGrid) ? TShotOutcome::HumanWon : TShotOutcome::HumanLost)
         << "seed " << seed;

@@ -31,7 +31,8 @@ class BoardControllerTest : public ::testing::Test {
     QObject::connect(&controller, &TBoardController::UserBoardPainted, [this] { Log("user"); });
     QObject::connect(&controller, &TBoardController::OpponentBoardPainted,
                      [this] { Log("opponent"); });
-    QObject::connect(&controller, &TBoardController::WindowCanvasPainted, [this] { Log("window"); });
+    QObject::connect(&controller, &TBoardController::WindowCanvasPainted,
+                     [this] { Log("window"); });
     QObject::connect(&controller, &TBoardController::WindowCanvasWiped, [this] { Log("wiped"); });
     QObject::connect(&controller, &TBoardController::GameButtonChanged, [this] { Log("button"); });
     controller.FormResize(kDesign, 40.0f);
@@ -48,8 +49,7 @@ class BoardControllerTest : public ::testing::Test {
   TCanvas userCanvas{&user};
   TCanvas opponentCanvas{&opponent};
   TWindowCanvas window;
-  TBoardController controller{state,          random, [] { return 7u; }, userCanvas,
-                              opponentCanvas, window};
+  TBoardController controller{state, random, [] { return 7u; }, userCanvas, opponentCanvas, window};
   std::vector<std::string> painted;
 };
 
@@ -70,8 +70,8 @@ TEST_F(BoardControllerTest, PressesOnTheDockTakeTheShipWhosePictureHoldsThePoint
     int taken;  // length, or 0
   };
   const Case cases[] = {
-      {160, 80, 4}, {320, 120, 4}, {321, 100, 0}, {159, 100, 0}, {170, 170, 3},
-      {280, 200, 3}, {281, 180, 0}, {240, 280, 2}, {200, 360, 1}, {201, 340, 0}, {170, 130, 0},
+      {160, 80, 4},  {320, 120, 4}, {321, 100, 0}, {159, 100, 0}, {170, 170, 3}, {280, 200, 3},
+      {281, 180, 0}, {240, 280, 2}, {200, 360, 1}, {201, 340, 0}, {170, 130, 0},
   };
   const TGameState fresh = state;
   for (const Case& c : cases) {
@@ -99,7 +99,8 @@ TEST_F(BoardControllerTest, DragDrawsOnTheWindowAndTheDropMirrorsIntoTheHumansBo
 
   // (-425, 80) of the dock is (125, 80) of the human's board: cell (3, 2).
   controller.OpponentBoardMouseMove(true, -425, 80);
-  EXPECT_EQ(painted, (std::vector<std::string>{"wiped", "opponent", "window", "opponent", "window"}));
+  EXPECT_EQ(painted,
+            (std::vector<std::string>{"wiped", "opponent", "window", "opponent", "window"}));
   EXPECT_EQ(state.FDragX, -425);
   EXPECT_EQ(state.FDragY, 80);
   // Snapped to cells (3, 2) to (5, 2), in window pixels, outline and inside.
@@ -217,7 +218,8 @@ TEST(BoardPixels, CellsAndPickAreas) {
   EXPECT_EQ(DropCell(40.0f, 125, 80), (TCell{3, 2}));
   EXPECT_EQ(PixelToCell(1e-30f, 1, -1), (TCell{1000000, -1000000})) << "clamped, not undefined";
   const TPickArea four = PickArea(400, 4);
-  EXPECT_EQ((std::array{four.xFrom, four.xTo, four.yFrom, four.yTo}), (std::array{160, 320, 80, 120}));
+  EXPECT_EQ((std::array{four.xFrom, four.xTo, four.yFrom, four.yTo}),
+            (std::array{160, 320, 80, 120}));
   const TPickArea one = PickArea(399, 1);
   EXPECT_EQ((std::array{one.xFrom, one.xTo, one.yFrom, one.yTo}), (std::array{159, 199, 319, 359}));
 }

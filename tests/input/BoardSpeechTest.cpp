@@ -14,12 +14,18 @@ TEST(BoardSpeech, CellsAreNamedByWhatThePlayerCanSee) {
     const char* word;
   };
   const Case cases[] = {
-      {ccUserWater, TBoardSide::User, "water"},   {ccWater, TBoardSide::User, "water"},
-      {ccShip, TBoardSide::User, "your ship"},    {ccHit, TBoardSide::User, "hit"},
-      {ccSunk, TBoardSide::User, "sunk"},         {ccMiss, TBoardSide::User, "miss"},
-      {ccHalo, TBoardSide::User, "miss"},         {ccWater, TBoardSide::Opponent, "unknown"},
-      {ccHiddenShip, TBoardSide::Opponent, "unknown"}, {ccHit, TBoardSide::Opponent, "hit"},
-      {ccSunk, TBoardSide::Opponent, "sunk"},     {ccMiss, TBoardSide::Opponent, "miss"},
+      {ccUserWater, TBoardSide::User, "water"},
+      {ccWater, TBoardSide::User, "water"},
+      {ccShip, TBoardSide::User, "your ship"},
+      {ccHit, TBoardSide::User, "hit"},
+      {ccSunk, TBoardSide::User, "sunk"},
+      {ccMiss, TBoardSide::User, "miss"},
+      {ccHalo, TBoardSide::User, "miss"},
+      {ccWater, TBoardSide::Opponent, "unknown"},
+      {ccHiddenShip, TBoardSide::Opponent, "unknown"},
+      {ccHit, TBoardSide::Opponent, "hit"},
+      {ccSunk, TBoardSide::Opponent, "sunk"},
+      {ccMiss, TBoardSide::Opponent, "miss"},
       {ccHalo, TBoardSide::Opponent, "miss"},
   };
   for (const Case& c : cases) {
@@ -87,9 +93,9 @@ TEST(BoardSpeech, AShotReportsTheShotEveryComputerShotAndTheEnd) {
   EXPECT_EQ(ShotReport(won.FUserGrid, beforeWin, won, {3, 3}, TShotOutcome::HumanWon).toStdString(),
             "You fire at D4: hit, 1-cell ship sunk. You win.");
   EXPECT_EQ(ShotReport(won.FUserGrid, won.FOpponentGrid, won, {3, 3}, TShotOutcome::Ignored), "");
-  EXPECT_EQ(ShotReport(won.FUserGrid, opponentBefore, won, {2, 2}, TShotOutcome::HumanLost)
-                .toStdString(),
-            "You fire at C3: miss. You lose.");
+  EXPECT_EQ(
+      ShotReport(won.FUserGrid, opponentBefore, won, {2, 2}, TShotOutcome::HumanLost).toStdString(),
+      "You fire at C3: miss. You lose.");
 }
 
 // A click on a cell already known fires nothing and starts no computer turn,

@@ -1,6 +1,8 @@
-#include "support/OffscreenPlatform.h"
-#include <QGuiApplication>
 #include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+#include "support/OffscreenPlatform.h"
 
 // The drawing needs a QGuiApplication for fonts; the offscreen platform lets
 // the tests run without a display.

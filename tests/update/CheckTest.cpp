@@ -1,10 +1,3 @@
-#include "app/About.h"
-#include "app/Notification.h"
-#include "update/UpdateService.h"
-#include "UpdateTestKit.h"
-#include "update/Updatesuggestion.h"
-#include "update/VersionCheck.h"
-
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -13,6 +6,13 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+
+#include "UpdateTestKit.h"
+#include "app/About.h"
+#include "app/Notification.h"
+#include "update/UpdateService.h"
+#include "update/Updatesuggestion.h"
+#include "update/VersionCheck.h"
 
 namespace {
 

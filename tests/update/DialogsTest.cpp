@@ -1,9 +1,3 @@
-#include "app/About.h"
-#include "dialogs/Logo.h"
-#include "app/Notification.h"
-#include "update/Updatesuggestion.h"
-#include "UpdateTestKit.h"
-
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
@@ -13,6 +7,12 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
+
+#include "UpdateTestKit.h"
+#include "app/About.h"
+#include "app/Notification.h"
+#include "dialogs/Logo.h"
+#include "update/Updatesuggestion.h"
 
 namespace {
 

@@ -1,11 +1,6 @@
 // Every seed and regression input of the fuzz targets (tests/fuzz), fed to
 // the same entry points as the libFuzzer programs, built with the project's
 // own compiler: the kept inputs run wherever the suite runs.
-#include "FuzzSupport.h"
-#include "FuzzTargets.h"
-
-#include "update/Signature.h"
-
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -13,10 +8,13 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-
 #include <cstdint>
 #include <ostream>
 #include <string>
+
+#include "FuzzSupport.h"
+#include "FuzzTargets.h"
+#include "update/Signature.h"
 
 namespace {
 
@@ -46,7 +44,8 @@ TEST_P(FuzzReplay, EveryKeptInputHoldsTheProperties) {
     QDirIterator files(folder, QDir::Files);
     while (files.hasNext()) {
       const QString path = files.next();
-      if (path.endsWith(QStringLiteral("/README.md")) || path.endsWith(QStringLiteral("/VERDICTS"))) {
+      if (path.endsWith(QStringLiteral("/README.md")) ||
+          path.endsWith(QStringLiteral("/VERDICTS"))) {
         continue;
       }
       QFile file(path);

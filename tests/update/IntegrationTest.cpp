@@ -1,15 +1,15 @@
-#include "app/About.h"
-#include "update/SelfReplace.h"
-#include "UpdateTestKit.h"
-#include "app/Quorvantis.h"
-#include "app/SecondaryWindows.h"
-
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QMenu>
 #include <QTest>
+
+#include "UpdateTestKit.h"
+#include "app/About.h"
+#include "app/Quorvantis.h"
+#include "app/SecondaryWindows.h"
+#include "update/SelfReplace.h"
 
 namespace {
 

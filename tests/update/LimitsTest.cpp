@@ -1,8 +1,3 @@
-#include "UpdateTestKit.h"
-#include "app/Notification.h"
-#include "update/UpdateClient.h"
-#include "update/Updatesuggestion.h"
-
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
@@ -11,6 +6,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryFile>
+
+#include "UpdateTestKit.h"
+#include "app/Notification.h"
+#include "update/UpdateClient.h"
+#include "update/Updatesuggestion.h"
 
 namespace {
 
@@ -42,7 +42,8 @@ class LimitsTest : public ::testing::Test {
   std::unique_ptr<TFetch> Fetch(const TUpdateSettings& settings, QIODevice* sink,
                                 TFetchLimits limits) {
     client = std::make_unique<TUpdateClient>(settings);
-    std::unique_ptr<TFetch> fetch(client->Get(ProgramFilePath(ThisPlatform()), sink, limits, nullptr));
+    std::unique_ptr<TFetch> fetch(
+        client->Get(ProgramFilePath(ThisPlatform()), sink, limits, nullptr));
     EXPECT_TRUE(WaitUntil([&] { return fetch->IsFinished(); }, 20000));
     return fetch;
   }
@@ -129,8 +130,8 @@ TEST_F(LimitsTest, ServerThatStopsSendingMeetsTheStallLimit) {
 // data trickling in within the stall time of a download neither resets nor
 // stretches it, and it does not fire early.
 TEST_F(LimitsTest, CheckLimitHoldsForTheWholeCheck) {
-  for (const QString& trickling : {QStringLiteral("LastVersion.txt"),
-                                   QStringLiteral("LastVersion.txt.minisig")}) {
+  for (const QString& trickling :
+       {QStringLiteral("LastVersion.txt"), QStringLiteral("LastVersion.txt.minisig")}) {
     SCOPED_TRACE(trickling.toStdString());
     server->ClearAll();
     server->PublishVersionFile(kOfferedLine + "\n");

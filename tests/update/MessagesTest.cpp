@@ -1,21 +1,20 @@
-#include "UpdateTestKit.h"
-#include "app/About.h"
-#include "app/Quorvantis.h"
-#include "app/Notification.h"
-#include "update/SaveFailure.h"
-#include "update/Signature.h"
-#include "update/VersionFileSignature.h"
-#include "update/UpdateClient.h"
-#include "update/Updatesuggestion.h"
-#include "update/VersionCheck.h"
-
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
-
 #include <cerrno>
+
+#include "UpdateTestKit.h"
+#include "app/About.h"
+#include "app/Notification.h"
+#include "app/Quorvantis.h"
+#include "update/SaveFailure.h"
+#include "update/Signature.h"
+#include "update/UpdateClient.h"
+#include "update/Updatesuggestion.h"
+#include "update/VersionCheck.h"
+#include "update/VersionFileSignature.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "UpdateTestKit.h"
-#include "app/Notification.h"
-#include "update/Updatesuggestion.h"
-
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QLabel>
+
+#include "UpdateTestKit.h"
+#include "app/Notification.h"
+#include "update/Updatesuggestion.h"
 
 namespace {
 
@@ -127,8 +127,10 @@ TEST_F(ProxyTest, AProxyThatDoesNotCarryTheRequestIsNamed) {
        "The proxy server " + proxyAddress + " did not open a connection to the update server " +
            kRefusedHost + ": the proxy is down or refused it."},
       {"password asked", proxyAddress, kPasswordHost,
-       "The proxy server " + proxyAddress + " asks for a user name and password, which "
-           "Quorvantis cannot give, so the update server " + kPasswordHost + " was not reached."},
+       "The proxy server " + proxyAddress +
+           " asks for a user name and password, which "
+           "Quorvantis cannot give, so the update server " +
+           kPasswordHost + " was not reached."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

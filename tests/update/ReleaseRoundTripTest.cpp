@@ -1,10 +1,3 @@
-#include "UpdateTestKit.h"
-#include "app/About.h"
-#include "app/Notification.h"
-#include "app/Quorvantis.h"
-#include "update/Updatesuggestion.h"
-#include "update/VersionCheck.h"
-
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
@@ -13,8 +6,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
-
 #include <functional>
+
+#include "UpdateTestKit.h"
+#include "app/About.h"
+#include "app/Notification.h"
+#include "app/Quorvantis.h"
+#include "update/Updatesuggestion.h"
+#include "update/VersionCheck.h"
 
 namespace {
 
@@ -45,8 +44,8 @@ class ReleaseRoundTripTest : public ::testing::Test {
   // built game does; the loader ignores what follows the program's image.
   QString StampedProgram(const QByteArray& platform, const QString& name) {
     const QString path = inputs.path() + "/" + name;
-    const QByteArray stamp = "QUORVANTIS-RELEASE platform=" + platform + " key=" +
-                             server->PublicKey() + " version=Version " + AppVersion;
+    const QByteArray stamp = "QUORVANTIS-RELEASE platform=" + platform +
+                             " key=" + server->PublicKey() + " version=Version " + AppVersion;
     WriteAll(path, ReadAll(QStringLiteral(QUORVANTIS_RAN_MARKER_PROGRAM)) + '\0' + stamp + '\0');
     return path;
   }

@@ -1,10 +1,10 @@
-#include "UpdateTestKit.h"
-#include "update/SelfReplace.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+
+#include "UpdateTestKit.h"
+#include "update/SelfReplace.h"
 
 namespace {
 
@@ -41,8 +41,9 @@ TEST(SelfReplace, EachFailedStepLeavesTheProgramInPlace) {
   ASSERT_TRUE(WriteAll(folder.path() + "/Quorvantis(old)/inside", "x"));
   swap = SwapInNewProgram(program, fresh);
   EXPECT_FALSE(swap.ok);
-  EXPECT_EQ(swap.error, "The copy Quorvantis(old) left by an earlier update could not be removed. "
-                        "Nothing was changed.");
+  EXPECT_EQ(swap.error,
+            "The copy Quorvantis(old) left by an earlier update could not be removed. "
+            "Nothing was changed.");
   EXPECT_EQ(ReadAll(program), installed);
   EXPECT_EQ(ReadAll(fresh), "new program");
 }

@@ -1,10 +1,10 @@
+#include "UpdateTestKit.h"
 #include "app/Notification.h"
 #include "update/SelfReplace.h"
 #include "update/SelfUpdate.h"
 #include "update/UpdateService.h"
-#include "UpdateTestKit.h"
-#include "update/VersionCheck.h"
 #include "update/Updatesuggestion.h"
+#include "update/VersionCheck.h"
 #ifdef __linux__
 #include "RenameFailure.h"
 #endif
@@ -19,7 +19,6 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
-
 #include <optional>
 
 #ifdef __linux__
@@ -211,8 +210,7 @@ TEST_F(SelfUpdateTest, FailuresLeaveTheInstalledProgramByteIdentical) {
       {"partial content",
        [&](TUpdateSettings&) { server->Publish(kServedProgram + ".status", "206"); },
        "The update server answered with status 206 instead of sending the file."},
-      {"no content",
-       [&](TUpdateSettings&) { server->Publish(kServedProgram + ".status", "204"); },
+      {"no content", [&](TUpdateSettings&) { server->Publish(kServedProgram + ".status", "204"); },
        "The update server answered with status 204 instead of sending the file."},
       // Another system's program, published under this system's name with its
       // own genuine signature.
@@ -229,7 +227,10 @@ TEST_F(SelfUpdateTest, FailuresLeaveTheInstalledProgramByteIdentical) {
       {"no key built in", [](TUpdateSettings& s) { s.publicKey.clear(); }, "built without a key"},
       {"signed, but not a program the system can start",
        [&](TUpdateSettings&) {
-         Publish("\x7f" "ELF but not really a program", ProgramComment(kOfferedLine));
+         Publish(
+             "\x7f"
+             "ELF but not really a program",
+             ProgramComment(kOfferedLine));
        },
        "The new version could not be started, so the previous one was put back. Nothing was "
        "changed."},
@@ -260,12 +261,16 @@ TEST_F(SelfUpdateTest, EachStepAfterTheSignatureFailsOnceAndTheInstallIsRestored
     QByteArray program;     // what the server offers, signed
     QString cause;
   } cases[] = {
-      {"the copy left by an earlier update cannot be removed", {}, newProgram,
+      {"the copy left by an earlier update cannot be removed",
+       {},
+       newProgram,
        "left by an earlier update could not be removed"},
       {"the program cannot be moved aside", old, newProgram, "program could not be moved aside"},
       {"the new version cannot be put in place", programPath, newProgram,
        "new version could not be put in place"},
-      {"the new version cannot be started", {}, "#!/nonexistent/quorvantis-interpreter\n",
+      {"the new version cannot be started",
+       {},
+       "#!/nonexistent/quorvantis-interpreter\n",
        "could not be started, so the previous one was put back"},
   };
   for (const Case& c : cases) {
@@ -302,9 +307,8 @@ TEST_F(SelfUpdateTest, ReadOnlyProgramFolderChangesNothing) {
   GTEST_SKIP() << "a folder's read-only attribute does not stop changes on Windows";
 #endif
   auto windows = Offered(server->Settings());
-  ASSERT_TRUE(QFile::setPermissions(programFolder.path(),
-                                    QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
-                                        QFile::ExeOther));
+  ASSERT_TRUE(QFile::setPermissions(programFolder.path(), QFile::ReadOwner | QFile::ExeOwner |
+                                                              QFile::ReadOther | QFile::ExeOther));
   bool started = true;
   {
     TWithoutPermissionOverride asUser;

@@ -1,12 +1,12 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
 #include "UpdateTestKit.h"
 #include "app/Notification.h"
 #include "app/Quorvantis.h"
 #include "update/UpdateSettings.h"
 #include "update/Updatesuggestion.h"
-
-#include <gtest/gtest.h>
-
-#include <QLabel>
 
 namespace {
 
@@ -70,8 +70,8 @@ TEST(Settings, APortInTheHostSettingWorksEndToEnd) {
 TEST(Settings, TheBuiltSettingsParse) {
   const TUpdateSettings built = TUpdateSettings::FromBuild();
   EXPECT_FALSE(built.host.isEmpty());
-  EXPECT_TRUE(ParseHostSetting(built.host + (built.port > 0 ? ":" + QString::number(built.port)
-                                                            : QString())));
+  EXPECT_TRUE(ParseHostSetting(built.host +
+                               (built.port > 0 ? ":" + QString::number(built.port) : QString())));
   EXPECT_EQ(built.versionFileMaxAge, std::chrono::hours(24 * 30));
 #if defined(__linux__) && defined(__x86_64__)
   EXPECT_EQ(built.platform, "linux-x86_64");

@@ -1,12 +1,11 @@
-#include "update/Signature.h"
-#include "UpdateTestKit.h"
-
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QTemporaryDir>
-
 #include <random>
+
+#include "UpdateTestKit.h"
+#include "update/Signature.h"
 
 namespace {
 
@@ -23,13 +22,12 @@ class SignatureTest : public ::testing::Test {
     WriteAll(dir + "/payload", kPayload);
     RunTool("minisign", {"-S", "-s", "a.key", "-m", "payload", "-t", kComment}, dir);
     sGood = ReadAll(dir + "/payload.minisig");
-    RunTool("minisign", {"-S", "-l", "-s", "a.key", "-m", "payload", "-x", "legacy.minisig", "-t",
-                         kComment},
+    RunTool("minisign",
+            {"-S", "-l", "-s", "a.key", "-m", "payload", "-x", "legacy.minisig", "-t", kComment},
             dir);
     sLegacy = ReadAll(dir + "/legacy.minisig");
-    RunTool("minisign", {"-S", "-s", "b.key", "-m", "payload", "-x", "other.minisig", "-t",
-                         kComment},
-            dir);
+    RunTool("minisign",
+            {"-S", "-s", "b.key", "-m", "payload", "-x", "other.minisig", "-t", kComment}, dir);
     sOther = ReadAll(dir + "/other.minisig");
     sPubFile = ReadAll(dir + "/a.pub");
     sOtherPubFile = ReadAll(dir + "/b.pub");
@@ -37,8 +35,8 @@ class SignatureTest : public ::testing::Test {
   static void TearDownTestSuite() { delete sDir; }
 
   static TSignatureCheck Verify(const QByteArray& content, const QByteArray& signature,
-                               const TMinisignPublicKey& key,
-                               const QByteArray& comment = kComment) {
+                                const TMinisignPublicKey& key,
+                                const QByteArray& comment = kComment) {
     QByteArray data = content;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
@@ -58,7 +56,7 @@ TEST_F(SignatureTest, PublicKeyFromLineOrFile) {
   EXPECT_EQ(fromFile->key, fromLine->key);
   EXPECT_EQ(fromFile->keyId, fromLine->keyId);
   for (const QByteArray& bad : {QByteArray(), QByteArray("RWQ"), sPubFile + sOtherPubFile,
-                               sPubFile.split('\n').value(1).replace("RW", "RX")}) {
+                                sPubFile.split('\n').value(1).replace("RW", "RX")}) {
     EXPECT_FALSE(ParsePublicKey(bad)) << bad.toStdString();
   }
 }

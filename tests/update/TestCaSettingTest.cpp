@@ -1,6 +1,6 @@
-#include "update/UpdateSettings.h"
-
 #include <gtest/gtest.h>
+
+#include "update/UpdateSettings.h"
 
 TEST(TestCaSetting, ABuildWithUpdateTestCaFileTrustsThatAuthorityOnly) {
   const TUpdateSettings settings = TUpdateSettings::FromBuild();

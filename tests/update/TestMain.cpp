@@ -1,9 +1,9 @@
-#include "support/OffscreenPlatform.h"
-#include "UpdateTestKit.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
+
+#include "UpdateTestKit.h"
+#include "support/OffscreenPlatform.h"
 
 namespace {
 

@@ -1,30 +1,30 @@
 #include "UpdateTestKit.h"
 
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSslCertificate>
+#include <QTcpServer>
+#include <QTest>
+#include <algorithm>
+
 #include "app/About.h"
 #include "app/Notification.h"
 #include "app/SecondaryWindows.h"
 #include "update/UpdateService.h"
-#include "update/VersionCheck.h"
 #include "update/Updatesuggestion.h"
-
-#include <gtest/gtest.h>
-
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <algorithm>
-#include <QDateTime>
-#include <QDir>
-#include <QPushButton>
-#include <QSignalSpy>
-#include <QTest>
-#include <QFile>
-#include <QSslCertificate>
-#include <QFontMetrics>
-#include <QLabel>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QTcpServer>
+#include "update/VersionCheck.h"
 
 std::unique_ptr<TUpdateTestServer> TUpdateTestServer::sInstance;
 
@@ -141,22 +141,21 @@ TUpdateTestServer::TUpdateTestServer() {
   // another program's authority of the same name and refused the chain.
   const QString authority =
       QStringLiteral("/CN=Quorvantis test authority %1").arg(QCoreApplication::applicationPid());
-  RunTool(openssl, {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256",
-                    "-nodes", "-keyout", "ca.key", "-out", "ca.crt", "-days", "2", "-subj",
-                    authority, "-addext",
-                    "basicConstraints=critical,CA:TRUE", "-addext",
-                    "keyUsage=critical,keyCertSign,cRLSign"},
+  RunTool(openssl,
+          {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
+           "-keyout", "ca.key", "-out", "ca.crt", "-days", "2", "-subj", authority, "-addext",
+           "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign,cRLSign"},
           dir);
-  RunTool(openssl, {"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
-                    "-keyout", "server.key", "-out", "server.csr", "-subj", "/CN=127.0.0.1"},
+  RunTool(openssl,
+          {"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes", "-keyout",
+           "server.key", "-out", "server.csr", "-subj", "/CN=127.0.0.1"},
           dir);
-  WriteAll(dir + "/server.ext",
-           "subjectAltName=IP:127.0.0.1,DNS:" + QByteArray(kMadeUpHost) +
-               "\nextendedKeyUsage=serverAuth\n"
-           "basicConstraints=CA:FALSE\n");
-  RunTool(openssl, {"x509", "-req", "-in", "server.csr", "-CA", "ca.crt", "-CAkey", "ca.key",
-                    "-CAcreateserial", "-out", "server.crt", "-days", "2", "-extfile",
-                    "server.ext"},
+  WriteAll(dir + "/server.ext", "subjectAltName=IP:127.0.0.1,DNS:" + QByteArray(kMadeUpHost) +
+                                    "\nextendedKeyUsage=serverAuth\n"
+                                    "basicConstraints=CA:FALSE\n");
+  RunTool(openssl,
+          {"x509", "-req", "-in", "server.csr", "-CA", "ca.crt", "-CAkey", "ca.key",
+           "-CAcreateserial", "-out", "server.crt", "-days", "2", "-extfile", "server.ext"},
           dir);
   caPem_ = ReadAll(dir + "/ca.crt");
   // The server sends its whole chain, as real servers do: Windows' TLS
@@ -215,8 +214,7 @@ QString TUpdateTestServer::SecretKeyPath(bool otherKey) const {
   return dir_.path() + (otherKey ? "/other.key" : "/publisher.key");
 }
 
-void TUpdateTestServer::Sign(const QString& name, const QByteArray& trustedComment,
-                             bool otherKey) {
+void TUpdateTestServer::Sign(const QString& name, const QByteArray& trustedComment, bool otherKey) {
   RunTool("minisign", {"-S", "-s", SecretKeyPath(otherKey), "-m", PublishedPath(name), "-t",
                        QString::fromLatin1(trustedComment)});
 }
@@ -328,10 +326,9 @@ void ExpectMessageWhole(const TNotificationForm& notification) {
   // ...and is large enough for its text: every line as wide as the font
   // draws it, and all lines as tall.
   const QFontMetrics metrics(label->font());
-  const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 100000),
-                                            int(label->alignment()) |
-                                                (label->wordWrap() ? Qt::TextWordWrap : 0),
-                                            text);
+  const QRect needed = metrics.boundingRect(
+      QRect(0, 0, label->width(), 100000),
+      int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0), text);
   EXPECT_LE(needed.width(), label->width());
   EXPECT_LE(needed.height(), label->height());
 }

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "update/UpdateReport.h"
-#include "update/UpdateSettings.h"
-
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
@@ -10,11 +7,13 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QWidget>
-
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
+
+#include "update/UpdateReport.h"
+#include "update/UpdateSettings.h"
 
 // Runs a tool to completion; false (with a test failure) if it did not exit 0.
 bool RunTool(const QString& program, const QStringList& arguments,
@@ -111,7 +110,6 @@ int StartPortReporter(QProcess& process, std::unique_ptr<QTcpSocket>& bridged,
 
 // A port on 127.0.0.1 where nothing listens.
 int UnusedPort();
-
 
 class TAboutForm;
 class TNotificationForm;

@@ -1,8 +1,8 @@
-#include "update/VersionCheck.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
+
+#include "update/VersionCheck.h"
 
 namespace {
 
@@ -26,7 +26,8 @@ TEST(VersionCheck, FirstLineAndDecision) {
        "Version 0.13.1.0 (beta)\r", TCheckDecision::OfferUpdate},
       {"lone CR is kept", "Version 0.13.1.0 (beta)\r", "Version 0.13.1.0 (beta)\r",
        TCheckDecision::OfferUpdate},
-      {"newer", "Version 0.14.0.0 (beta)\n", "Version 0.14.0.0 (beta)", TCheckDecision::OfferUpdate},
+      {"newer", "Version 0.14.0.0 (beta)\n", "Version 0.14.0.0 (beta)",
+       TCheckDecision::OfferUpdate},
       {"older", "Version 0.12.0.0 (beta)\n", "Version 0.12.0.0 (beta)",
        TCheckDecision::PublishedIsOlder},
       {"same numbers, other tag", "Version 0.13.1.0 (rc)\n", "Version 0.13.1.0 (rc)",

@@ -1,11 +1,10 @@
-#include "update/VersionFileSignature.h"
-
-#include "update/VersionCheck.h"
-#include "UpdateTestKit.h"
-
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+
+#include "UpdateTestKit.h"
+#include "update/VersionCheck.h"
+#include "update/VersionFileSignature.h"
 
 namespace {
 
@@ -54,9 +53,8 @@ TEST_F(VersionFileSignatureTest, OnlyAGenuineCurrentSignatureOfThisLineConfirms)
   } cases[] = {
       {"signed now", kFile, kFile, VersionFileTrustedComment(kNow, kLine), "a.key",
        TSignatureCheck::Valid, TAge::Current, nullptr},
-      {"exactly the greatest age", kFile, kFile,
-       VersionFileTrustedComment(kNow - 30 * kDay, kLine), "a.key", TSignatureCheck::Valid,
-       TAge::Current, nullptr},
+      {"exactly the greatest age", kFile, kFile, VersionFileTrustedComment(kNow - 30 * kDay, kLine),
+       "a.key", TSignatureCheck::Valid, TAge::Current, nullptr},
       {"a second older", kFile, kFile, VersionFileTrustedComment(kNow - 30 * kDay - 1, kLine),
        "a.key", TSignatureCheck::Valid, TAge::Stale,
        "The published version information is out of date: it was signed on 2025-11-15 23:59 "

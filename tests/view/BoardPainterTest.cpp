@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "view/PixelHelpers.h"
 #include "game/Grid.h"
 #include "view/BoardPainter.h"
+#include "view/PixelHelpers.h"
 
 namespace {
 
@@ -60,8 +60,8 @@ TEST(DrawBoard, EveryCellCodeHasItsFillAndDot) {
     bool dot;
   };
   const TCodeCase codes[] = {
-      {ccSunk, kDarkRed, false},      {ccHit, clRed, false},        {ccShip, clGray, false},
-      {ccWater, clWhite, false},      {ccHiddenShip, clWhite, false}, {ccHalo, kLightBlue, true},
+      {ccSunk, kDarkRed, false},        {ccHit, clRed, false},          {ccShip, clGray, false},
+      {ccWater, clWhite, false},        {ccHiddenShip, clWhite, false}, {ccHalo, kLightBlue, true},
       {ccUserWater, kLightBlue, false}, {ccMiss, kLightBlue, true},
   };
   TGrid grid = Filled(ccWater);
@@ -76,8 +76,10 @@ TEST(DrawBoard, EveryCellCodeHasItsFillAndDot) {
     EXPECT_EQ(PixelColor(image, left + 38, top + 38), c.fill) << c.code;
     // The dot spans trunc((x + 0.35) * 40) = 40x + 14 to 40x + 25 in double.
     for (int d : {14, 20, 25}) {
-      EXPECT_EQ(PixelColor(image, left + d, top + 20), c.dot ? clBlack : c.fill) << c.code << " " << d;
-      EXPECT_EQ(PixelColor(image, left + 20, top + d), c.dot ? clBlack : c.fill) << c.code << " " << d;
+      EXPECT_EQ(PixelColor(image, left + d, top + 20), c.dot ? clBlack : c.fill)
+          << c.code << " " << d;
+      EXPECT_EQ(PixelColor(image, left + 20, top + d), c.dot ? clBlack : c.fill)
+          << c.code << " " << d;
     }
     EXPECT_EQ(PixelColor(image, left + 13, top + 20), c.fill) << c.code;
     EXPECT_EQ(PixelColor(image, left + 26, top + 20), c.fill) << c.code;

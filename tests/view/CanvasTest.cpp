@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <QFontMetrics>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <climits>
 #include <functional>
 
-#include "view/PixelHelpers.h"
 #include "view/Canvas.h"
+#include "view/PixelHelpers.h"
 
 namespace {
 

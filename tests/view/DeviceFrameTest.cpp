@@ -57,8 +57,8 @@ TEST(DeviceFrame, BoardCoversTheDevicePixelsQtGivesTheWidget) {
 TEST(DeviceFrame, GridLinesAreEqualRunsWithTheFirstAndLastAtTheEdges) {
   for (double r : kRatios) {
     for (const Board& b : kBoards) {
-      SCOPED_TRACE(testing::Message() << "r " << r << ", board " << b.left << "," << b.top << " "
-                                      << b.side);
+      SCOPED_TRACE(testing::Message()
+                   << "r " << r << ", board " << b.left << "," << b.top << " " << b.side);
       const TDeviceFrame frame = BoardFrame(b.left, b.top, b.side, r);
       const TDeviceFrame local = frame.Local();
       const int pen = frame.pen;

@@ -1,12 +1,13 @@
-#include <QPainter>
 #include <gtest/gtest.h>
+
+#include <QPainter>
 #include <utility>
 #include <vector>
 
 #include "PixelHelpers.h"
 #include "view/BoardPainter.h"
-#include "view/EndBanner.h"
 #include "view/DeviceFrame.h"
+#include "view/EndBanner.h"
 #include "view/ShipDock.h"
 #include "view/Trunc.h"
 
@@ -105,10 +106,10 @@ TEST(DevicePixels, HitsAndMissesInTheCornerCellsStayInsideTheirCell) {
         // when it falls outside the bitmap (where the closing line is).
         const int left = local.ColumnX(TruncToInt(cx * c)) + pen;
         const int top = local.RowY(TruncToInt(cy * c)) + pen;
-        const int right = std::min(local.ColumnX(TruncToInt((cx + 1) * c + 1) - 1),
-                                   board.image.width() - pen);
-        const int bottom = std::min(local.RowY(TruncToInt((cy + 1) * c + 1) - 1),
-                                    board.image.height() - pen);
+        const int right =
+            std::min(local.ColumnX(TruncToInt((cx + 1) * c + 1) - 1), board.image.width() - pen);
+        const int bottom =
+            std::min(local.RowY(TruncToInt((cy + 1) * c + 1) - 1), board.image.height() - pen);
         const bool hit = grid.At(cx, cy) == ccHit;
         int dot = 0;
         for (int y = top - 1; y <= bottom; ++y) {
@@ -125,7 +126,8 @@ TEST(DevicePixels, HitsAndMissesInTheCornerCellsStayInsideTheirCell) {
               // The dot keeps clear of the cell's lines.
               if (color == clBlack) {
                 ++dot;
-                EXPECT_TRUE(x > left && x < right - 1 && y > top && y < bottom - 1) << x << ", " << y;
+                EXPECT_TRUE(x > left && x < right - 1 && y > top && y < bottom - 1)
+                    << x << ", " << y;
               }
             }
           }

@@ -21,12 +21,24 @@ inline std::vector<std::string> Picture(const QImage& image) {
     std::string row;
     for (int x = 0; x < image.width(); ++x) {
       switch (PixelColor(image, x, y)) {
-        case clBlack: row += '#'; break;
-        case clWhite: row += '.'; break;
-        case clRed: row += 'r'; break;
-        case clGray: row += 'g'; break;
-        case kLightBlue: row += 'b'; break;
-        default: row += '?'; break;
+        case clBlack:
+          row += '#';
+          break;
+        case clWhite:
+          row += '.';
+          break;
+        case clRed:
+          row += 'r';
+          break;
+        case clGray:
+          row += 'g';
+          break;
+        case kLightBlue:
+          row += 'b';
+          break;
+        default:
+          row += '?';
+          break;
       }
     }
     rows.push_back(row);

@@ -58,7 +58,8 @@ TEST_F(TDockFixture, DockAt400ShowsHintsCountsAndShips) {
   }
   e.brushColor = clGray;
   for (int r = 0; r < 4; ++r) {
-    for (int i = 0; i < 4 - r; ++i) e.Rectangle(160 + 40 * i, 80 + 80 * r, 201 + 40 * i, 121 + 80 * r);
+    for (int i = 0; i < 4 - r; ++i)
+      e.Rectangle(160 + 40 * i, 80 + 80 * r, 201 + 40 * i, 121 + 80 * r);
   }
   EXPECT_EQ(dock, expected);
 
@@ -80,7 +81,8 @@ TEST_F(TDockFixture, EmptyDockStillShowsEveryShipBesideZero) {
   const QImage full = dock.copy();
   DrawShipDock(image, window, kDesign, {0, 0, 0, 0}, 40.0f);
   for (int r = 0; r < 4; ++r) {
-    for (int i = 0; i < 4 - r; ++i) ExpectShipCell(dock, 160 + 40 * i, 80 + 80 * r, 201 + 40 * i, 121 + 80 * r);
+    for (int i = 0; i < 4 - r; ++i)
+      ExpectShipCell(dock, 160 + 40 * i, 80 + 80 * r, 201 + 40 * i, 121 + 80 * r);
   }
   // Only the counts changed: everything right of the counts' column is equal.
   EXPECT_NE(full, dock);
@@ -99,13 +101,15 @@ TEST_F(TDockFixture, ShipOverTheHumansBoardSnapsOnTheWindowOnly) {
   EXPECT_EQ(image.brushColor, clWhite);
   EXPECT_EQ(window.brushColor, clWhite);
   EXPECT_EQ(CountPixels(dock, clWhite), 400 * 400);
-  for (int cx = 3; cx <= 5; ++cx) ExpectShipCell(overlay, 75 + 40 * cx, 50 + 80, 75 + 40 * cx + 41, 50 + 121);
+  for (int cx = 3; cx <= 5; ++cx)
+    ExpectShipCell(overlay, 75 + 40 * cx, 50 + 80, 75 + 40 * cx + 41, 50 + 121);
   EXPECT_EQ(OpaqueCount(overlay), 121 * 41);
 
   // First cell in column 8: the third cell lies over the gap, not clamped.
   overlay.fill(Qt::transparent);
   DrawShip(image, window, kDesign, 3, 325 + 75 - 625 + 10, 80, 0, 40.0f);
-  for (int cx = 8; cx <= 10; ++cx) ExpectShipCell(overlay, 75 + 40 * cx, 130, 75 + 40 * cx + 41, 171);
+  for (int cx = 8; cx <= 10; ++cx)
+    ExpectShipCell(overlay, 75 + 40 * cx, 130, 75 + 40 * cx + 41, 171);
 }
 
 TEST_F(TDockFixture, ShipBesideTheBoardIsDrawnFreeOnBothCanvases) {

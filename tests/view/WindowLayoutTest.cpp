@@ -35,7 +35,8 @@ TEST(WindowLayout, ClientSizesGiveTheTablesNumbers) {
     EXPECT_EQ(l.side, c.side) << at;
     EXPECT_EQ(l.userBoard, (TRect{c.userLeft, c.userTop, c.side, c.side})) << at;
     EXPECT_EQ(l.opponentBoard, (TRect{c.opponentLeft, c.userTop, c.side, c.side})) << at;
-    EXPECT_EQ(l.gameButton, (TRect{c.buttonLeft, c.buttonTop, c.buttonWidth, c.buttonHeight})) << at;
+    EXPECT_EQ(l.gameButton, (TRect{c.buttonLeft, c.buttonTop, c.buttonWidth, c.buttonHeight}))
+        << at;
     EXPECT_EQ(l.buttonFont, c.buttonFont) << at;
     EXPECT_EQ(l.scoreNameFont, c.scoreNameFont) << at;
     EXPECT_EQ(l.scoreFont, c.scoreNameFont) << at;
