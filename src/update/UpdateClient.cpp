@@ -100,6 +100,7 @@ TFetch::TFetch(QNetworkReply* reply, QIODevice* sink, TFetchLimits limits,
   connect(reply, &QNetworkReply::metaDataChanged, this, &TFetch::HeadersArrived);
   connect(reply, &QNetworkReply::readyRead, this, &TFetch::ReadAvailable);
   connect(reply, &QNetworkReply::sslErrors, this, [this] { certificateRefused_ = true; });
+  connect(reply, &QNetworkReply::encrypted, this, [this] { encrypted_ = true; });
   connect(reply, &QNetworkReply::downloadProgress, this,
           [this](qint64 received, qint64 total) { emit progress(received, total); });
   connect(reply, &QNetworkReply::finished, this, &TFetch::ReplyFinished);
@@ -270,8 +271,9 @@ QString TFetch::DescribeReplyFailure() const {
 }
 
 QString TFetch::DescribeProxyFailure() const {
-  // Once the server's reply has begun, the proxy did its part.
-  if (headersArrived_ || proxy_.type() == QNetworkProxy::NoProxy ||
+  // Once the secure connection to the update server stands, the proxy did
+  // its part: what fails after that is the server's.
+  if (encrypted_ || headersArrived_ || proxy_.type() == QNetworkProxy::NoProxy ||
       proxy_.type() == QNetworkProxy::DefaultProxy) {
     return {};
   }

@@ -81,6 +81,7 @@ class TFetch : public QObject {
   QString error_;
   bool certificateRefused_ = false;
   bool headersArrived_ = false;
+  bool encrypted_ = false;
   bool finished_ = false;
 };
 

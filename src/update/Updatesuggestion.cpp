@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 
 namespace {
@@ -50,10 +51,13 @@ void TUpdateSuggestionForm::SetVersionTexts(const QString& newVersionText,
   SetWideningText(NewVersionLabel, newVersionText);
   SetWideningText(OldVersionLabel, oldVersionText);
   // The dialog grows with its widest label, keeping the margin on the right
-  // that it has on the left, and returns to its given width for short texts.
+  // that it has on the left, and returns to its given width for short texts;
+  // never wider than the screen, whatever line the server sends.
   const int labelsRight =
       std::max(NewVersionLabel->geometry().right(), OldVersionLabel->geometry().right()) + 1;
-  setFixedSize(std::max(kDialogWidth, labelsRight + kLabelLeft), height());
+  const int widest =
+      std::max(kDialogWidth, screen() ? screen()->availableGeometry().width() : kDialogWidth);
+  setFixedSize(std::clamp(labelsRight + kLabelLeft, kDialogWidth, widest), height());
 }
 
 void TUpdateSuggestionForm::AgreeButtonClick() { emit agreed(); }

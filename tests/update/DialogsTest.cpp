@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -209,7 +210,7 @@ TEST_F(DialogsTest, UpdateDialogFocusesYesFirstAndIgnoresEscape) {
   suggestion.ShowFront();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&suggestion));
   EXPECT_TRUE(CentredOnMain(suggestion));
-  suggestion.SetVersionTexts("New Version 0.14.0.0 (beta)", "Current " + QString(90, 'x'));
+  suggestion.SetVersionTexts("New Version 0.14.0.0 (beta)", "Current " + QString(50, 'x'));
   EXPECT_EQ(suggestion.NewVersionLabel->geometry(), QRect(20, 56, 410, 19));
   EXPECT_GT(suggestion.OldVersionLabel->width(), 410);
   EXPECT_EQ(suggestion.OldVersionLabel->x(), 20);
@@ -217,8 +218,8 @@ TEST_F(DialogsTest, UpdateDialogFocusesYesFirstAndIgnoresEscape) {
   // same margin on the right as on the left...
   EXPECT_EQ(suggestion.width(), suggestion.OldVersionLabel->geometry().right() + 1 + 20);
   EXPECT_EQ(suggestion.height(), 200);
-  // ...also for the longest line the server may offer (64 characters), which
-  // the label once cut off at the dialog's edge...
+  // ...also for a long version line (64 characters, the longest that is read
+  // as a version), which the label once cut off at the dialog's edge...
   const QString longest = "Version 1.2.3.4 (" + QString(46, 'x') + ")";
   ASSERT_EQ(longest.size(), 64);
   suggestion.SetVersionTexts("New " + longest, "Current Version 0.13.1.0 (beta)");
@@ -226,6 +227,9 @@ TEST_F(DialogsTest, UpdateDialogFocusesYesFirstAndIgnoresEscape) {
   EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
   EXPECT_TRUE(suggestion.rect().contains(label->geometry()));
   EXPECT_EQ(suggestion.width(), label->geometry().right() + 1 + 20);
+  // ...but not past the screen, however long a line the server sends...
+  suggestion.SetVersionTexts("New " + QString(5000, 'x'), "Current Version 0.13.1.0 (beta)");
+  EXPECT_EQ(suggestion.width(), suggestion.screen()->availableGeometry().width());
   // ...and returns to its given size for the given texts.
   suggestion.SetVersionTexts("New Version 0.14.0.0 (beta)", "Current Version 0.13.1.0 (beta)");
   EXPECT_EQ(suggestion.size(), QSize(450, 200));

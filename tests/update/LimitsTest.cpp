@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryFile>
+#include <functional>
 
 #include "UpdateTestKit.h"
 #include "app/Notification.h"
@@ -128,23 +129,35 @@ TEST_F(LimitsTest, ServerThatStopsSendingMeetsTheStallLimit) {
 
 // The check's limit holds for the version file and its signature together:
 // data trickling in within the stall time of a download neither resets nor
-// stretches it, and it does not fire early.
+// stretches it, and it does not fire early. In the second case the version
+// file takes half the limit, so a signature fetch given the whole limit
+// again would end the check half a limit late.
 TEST_F(LimitsTest, CheckLimitHoldsForTheWholeCheck) {
-  for (const QString& trickling :
-       {QStringLiteral("LastVersion.txt"), QStringLiteral("LastVersion.txt.minisig")}) {
-    SCOPED_TRACE(trickling.toStdString());
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+  } cases[] = {
+      {"the version file trickles", [&] { server->SetMarker("LastVersion.txt", "trickle", true); }},
+      {"the version file comes late, then its signature trickles",
+       [&] {
+         server->Publish("LastVersion.txt.delay", "1.5");
+         server->SetMarker("LastVersion.txt.minisig", "trickle", true);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     server->ClearAll();
     server->PublishVersionFile(kOfferedLine + "\n");
-    server->SetMarker(trickling, "trickle", true);
-    TWindowSet windows(server->Settings(2000ms), programPath);
+    c.arrange();
+    TWindowSet windows(server->Settings(3000ms), programPath);
     QElapsedTimer clock;
     clock.start();
     ASSERT_TRUE(windows.Check());
-    EXPECT_GE(clock.elapsed(), 2000);
-    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_GE(clock.elapsed(), 3000);
+    EXPECT_LT(clock.elapsed(), 4000);
     EXPECT_EQ(windows.notification->windowTitle(), "Update check failed");
     EXPECT_TRUE(windows.notification->NotificationTextLabel->text().contains(
-        "The update server is too slow: the transfer did not finish within 2 seconds."))
+        "The update server is too slow: the transfer did not finish within 3 seconds."))
         << windows.notification->NotificationTextLabel->text().toStdString();
   }
 }

@@ -10,7 +10,8 @@ end, NAME.stall sends half of the file and then nothing more,
 NAME.unframed sends the file with neither a length nor chunks and closes
 (NAME.cut: only its first half), NAME.chunkcut sends the first half in a
 chunk and closes without the last chunk, NAME.gzip sends the file gzipped
-with Content-Encoding: gzip, NAME.status holds a status code (304, 204...)
+with Content-Encoding: gzip, NAME.delay holds the seconds to wait before
+an ordinary answer, NAME.status holds a status code (304, 204...)
 to answer with, and NAME.redirect answers with a redirect to another
 address. Each request's path is appended to ROOT/requests.log, and its path
 and Accept-Encoding header (or "-") to ROOT/headers.log. The chosen port is
@@ -56,6 +57,9 @@ def main():
                 self.send_header("Content-Length", "0")
                 self.end_headers()
                 return
+            if os.path.exists(path + ".delay"):
+                with open(path + ".delay") as delay:
+                    stop.wait(float(delay.read()))
             if os.path.exists(path + ".status"):
                 with open(path + ".status") as status:
                     self.send_response(int(status.read()))
