@@ -7,6 +7,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslConfiguration>
+#include <QSslError>
 #include <algorithm>
 
 #include "update/SaveFailure.h"
@@ -99,7 +100,11 @@ TFetch::TFetch(QNetworkReply* reply, QIODevice* sink, TFetchLimits limits,
 
   connect(reply, &QNetworkReply::metaDataChanged, this, &TFetch::HeadersArrived);
   connect(reply, &QNetworkReply::readyRead, this, &TFetch::ReadAvailable);
-  connect(reply, &QNetworkReply::sslErrors, this, [this] { certificateRefused_ = true; });
+  connect(reply, &QNetworkReply::sslErrors, this, [this](const QList<QSslError>& errors) {
+    if (certificateProblem_.isEmpty() && !errors.isEmpty()) {
+      certificateProblem_ = errors.first().errorString();
+    }
+  });
   connect(reply, &QNetworkReply::encrypted, this, [this] { encrypted_ = true; });
   connect(reply, &QNetworkReply::downloadProgress, this,
           [this](qint64 received, qint64 total) { emit progress(received, total); });
@@ -232,11 +237,11 @@ QString TFetch::DescribeReplyFailure() const {
       return QStringLiteral("The update server %1 was not found. Check the network connection.")
           .arg(host);
     case QNetworkReply::SslHandshakeFailedError:
-      if (certificateRefused_) {
+      if (!certificateProblem_.isEmpty()) {
         return QStringLiteral(
-                   "The certificate of the update server %1 is not trusted, so no "
+                   "The certificate of the update server %1 is not trusted (%2), so no "
                    "secure connection was made.")
-            .arg(host);
+            .arg(host, certificateProblem_);
       }
       return QStringLiteral("No secure connection to the update server %1 could be made.")
           .arg(host);

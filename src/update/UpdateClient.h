@@ -79,7 +79,9 @@ class TFetch : public QObject {
   QByteArray body_;
   QString abortCause_;
   QString error_;
-  bool certificateRefused_ = false;
+  // Qt's words for the first problem found with the server's certificate;
+  // empty while there is none.
+  QString certificateProblem_;
   bool headersArrived_ = false;
   bool encrypted_ = false;
   bool finished_ = false;

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QSslError>
 #include <QTest>
 #include <cerrno>
 
@@ -90,9 +91,9 @@ TEST(Messages, EachFailureMessageIsWholeInTheDialog) {
       RefusalOfOffer(QStringLiteral("Version 0.13.1.0 (beta)"), kMarkup.toLatin1()),
       QStringLiteral("The update server %1 was not found. Check the network connection.")
           .arg(longHost),
-      QStringLiteral("The certificate of the update server %1 is not trusted, so no secure "
-                     "connection was made.")
-          .arg(longHost),
+      QStringLiteral("The certificate of the update server %1 is not trusted (%2), so no "
+                     "secure connection was made.")
+          .arg(longHost, QSslError(QSslError::UnableToGetLocalIssuerCertificate).errorString()),
       QStringLiteral("The update server is too slow: nothing arrived for %1.")
           .arg(DurationText(std::chrono::seconds(30))),
       QStringLiteral("The file on the update server is too large (more than %1).")
