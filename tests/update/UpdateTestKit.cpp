@@ -136,15 +136,21 @@ TUpdateTestServer::TUpdateTestServer() {
   QDir().mkpath(root_ + QLatin1Char('/') + QLatin1String(kUpdateFolder));
 
   const QString openssl = QStringLiteral("openssl");
-  // Each test program has an authority of its own name: Windows' chain
-  // engine finds an issuer by its name, and under parallel tests it found
-  // another program's authority of the same name and refused the chain.
+  // Each test program has an authority of its own name, so that no chain
+  // engine can take one program's authority for another's.
+  //
+  // The authority's key is RSA: it signs the server's certificate, and Wine's
+  // certificate check (crypt32 up to at least 8.0) refuses a valid ECDSA
+  // signature whose r or s has a leading zero byte, about one signature in
+  // 128. The server's certificate was then "not trusted (The signature of
+  // the certificate is invalid)" for the whole test program. An RSA signature
+  // has one fixed length. (Windows itself reads both forms right.)
   const QString authority =
       QStringLiteral("/CN=Quorvantis test authority %1").arg(QCoreApplication::applicationPid());
   RunTool(openssl,
-          {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
-           "-keyout", "ca.key", "-out", "ca.crt", "-days", "2", "-subj", authority, "-addext",
-           "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign,cRLSign"},
+          {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "ca.key", "-out", "ca.crt",
+           "-days", "2", "-subj", authority, "-addext", "basicConstraints=critical,CA:TRUE",
+           "-addext", "keyUsage=critical,keyCertSign,cRLSign"},
           dir);
   RunTool(openssl,
           {"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes", "-keyout",

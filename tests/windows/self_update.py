@@ -74,7 +74,10 @@ def snapshot(folder):
 def make_server(work):
     ssl = os.path.join(work, "ssl")
     os.makedirs(ssl)
-    run("openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
+    # An RSA authority: Wine's certificate check refuses about one ECDSA
+    # signature in 128 (those whose r or s has a leading zero byte), which
+    # made the server's certificate "not trusted" now and then.
+    run("openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes",
         "-keyout", "ca.key", "-out", "ca.crt", "-days", "2", "-subj", "/CN=Quorvantis test authority",
         "-addext", "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign,cRLSign",
         cwd=ssl)
