@@ -7,7 +7,6 @@ ReleaseRoundTripTest.cpp. Every refusal must leave the folder as it was.
 """
 import hashlib
 import os
-import re
 import subprocess
 import sys
 import tempfile
@@ -19,11 +18,8 @@ FOLDER = "site/riveredoredivude/quorvantis"
 
 
 def project_line():
-    with open(os.path.join(REPO, "CMakeLists.txt")) as f:
-        text = f.read()
-    number = re.search(r"^project\(Quorvantis VERSION ([0-9.]+)", text, re.M).group(1)
-    suffix = re.search(r'^set\(QUORVANTIS_VERSION_SUFFIX "([^"]*)"\)', text, re.M).group(1)
-    return "Version " + number + (" (%s)" % suffix if suffix else "")
+    return subprocess.run([sys.executable, SCRIPT, "--version-line"], check=True,
+                          capture_output=True, text=True).stdout.strip()
 
 
 LINE = project_line()

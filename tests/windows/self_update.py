@@ -133,11 +133,8 @@ def publish_by_hand(www, ssl, program, line):
 
 
 def project_line():
-    with open(os.path.join(REPO, "CMakeLists.txt")) as f:
-        text = f.read()
-    number = re.search(r"^project\(Quorvantis VERSION ([0-9.]+)", text, re.M).group(1)
-    suffix = re.search(r'^set\(QUORVANTIS_VERSION_SUFFIX "([^"]*)"\)', text, re.M).group(1)
-    return "Version " + number + (" (%s)" % suffix if suffix else "")
+    return run(sys.executable, os.path.join(REPO, "scripts", "publish-release"),
+               "--version-line").strip()
 
 
 def build_test_exe(kit, port, public_key, ca, out, version_text=""):
