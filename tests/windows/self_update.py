@@ -34,12 +34,13 @@ usage: self_update.py --repo REPO --kit KIT --out DIR   (runs its own Xvfb)
 import argparse
 import hashlib
 import os
-import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import time
+
+from wine_tools import restart_wineserver, window_rects
 
 FOLDER = "site/riveredoredivude/quorvantis"
 INSTALLED_VERSION = "0.1.0.0 (beta)"
@@ -156,23 +157,8 @@ def build_test_exe(kit, port, public_key, ca, out, version_text=""):
     return exe
 
 
-def restart_wineserver(extra_env=None):
-    """Ends every Wine process and starts a fresh server, with extra_env in
-    its environment; the server outlives its last client by half a minute."""
-    subprocess.run(["wineserver", "-k"], timeout=60)
-    subprocess.run(["wineserver", "-w"], timeout=60)
-    # The server outlives this call; it must not hold our output open.
-    subprocess.run(["wineserver", "-p", "30"], env=dict(os.environ, **(extra_env or {})),
-                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, timeout=60)
-
-
 def probe(title):
-    # A file, not a pipe: Wine's helper processes inherit the probe's output
-    # and outlive it, and a pipe would not end until they do.
-    with tempfile.TemporaryFile(mode="w+") as output:
-        subprocess.run(["wine", PROBE, title], stdout=output, stderr=subprocess.DEVNULL, timeout=60)
-        output.seek(0)
-        return re.search(r"frame ", output.read()) is not None
+    return window_rects(PROBE, title) is not None
 
 
 def wait(condition, seconds):

@@ -23,6 +23,8 @@ import sys
 import tempfile
 import time
 
+from wine_tools import stop_wine, window_rects
+
 CLIENT_W, CLIENT_H = 1100, 501
 # The design layout at 1100 x 501: boards of 400 pixels, cells of 40.
 USER = (75, 50)
@@ -178,15 +180,7 @@ def window_geometry_linux(name):
 
 def probe(probe_exe, title, env):
     """Windows' own rectangles of a top-level window: frame and client."""
-    # A file, not a pipe: Wine's helper processes inherit the probe's output
-    # and outlive it, and a pipe would not end until they do.
-    with tempfile.TemporaryFile(mode="w+") as output:
-        subprocess.run(["wine", probe_exe, title], stdout=output, stderr=subprocess.DEVNULL,
-                       env=env, timeout=60)
-        output.seek(0)
-        out = output.read()
-    match = re.search(r"frame (-?\d+) (-?\d+) (-?\d+) (-?\d+) client (-?\d+) (-?\d+) (\d+) (\d+)", out)
-    return tuple(int(v) for v in match.groups()) if match else None
+    return window_rects(probe_exe, title, env)
 
 
 def linux_reference(binary, out):
@@ -205,10 +199,8 @@ def linux_reference(binary, out):
 
 def windows_session(exe, probe_exe, out, reference):
     env = dict(os.environ)
-    # A Wine server left from an earlier run without this X server would keep
-    # its desktop there: every Wine process starts afresh on this display.
-    subprocess.run(["wineserver", "-k"], timeout=60)
-    subprocess.run(["wineserver", "-w"], timeout=60)
+    # Every Wine process starts afresh on this display.
+    stop_wine()
     work = tempfile.mkdtemp()
     font_log = open(os.path.join(out, "wine-fonts.log"), "w")
     game = subprocess.Popen(["wine", exe], cwd=work, stderr=font_log,
@@ -288,7 +280,7 @@ def windows_session(exe, probe_exe, out, reference):
     finally:
         game.kill()
         game.wait()
-        subprocess.run(["wineserver", "-k"], timeout=60)
+        stop_wine()
         font_log.close()
     faces = set(re.findall(r'select_font Chosen: L"([^"]+)"', open(os.path.join(out, "wine-fonts.log")).read()))
     print("faces drawn: %s" % ", ".join(sorted(faces)))
