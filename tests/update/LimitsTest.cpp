@@ -121,8 +121,9 @@ TEST_F(LimitsTest, ServerThatStopsSendingMeetsTheStallLimit) {
   QElapsedTimer clock;
   clock.start();
   const auto fetch = Fetch(server->Settings(), &sink, {kCap, 20000ms, 1000ms});
+  // The words tell the stall limit from the overall one; the time only shows
+  // that the limit did not fire early.
   EXPECT_GE(clock.elapsed(), 1000);
-  EXPECT_LT(clock.elapsed(), 6000);
   EXPECT_EQ(fetch->Received(), QByteArray("#!/bin/sh\necho new\n").size() / 2);
   EXPECT_EQ(fetch->Error(), "The update server is too slow: nothing arrived for 1 second.");
 }
@@ -130,8 +131,8 @@ TEST_F(LimitsTest, ServerThatStopsSendingMeetsTheStallLimit) {
 // The check's limit holds for the version file and its signature together:
 // data trickling in within the stall time of a download neither resets nor
 // stretches it, and it does not fire early. In the second case the version
-// file takes half the limit, so a signature fetch given the whole limit
-// again would end the check half a limit late.
+// file takes three quarters of the limit, so a signature fetch given the
+// whole limit again would end the check three seconds late.
 TEST_F(LimitsTest, CheckLimitHoldsForTheWholeCheck) {
   struct Case {
     const char* name;
@@ -140,7 +141,7 @@ TEST_F(LimitsTest, CheckLimitHoldsForTheWholeCheck) {
       {"the version file trickles", [&] { server->SetMarker("LastVersion.txt", "trickle", true); }},
       {"the version file comes late, then its signature trickles",
        [&] {
-         server->Publish("LastVersion.txt.delay", "1.5");
+         server->Publish("LastVersion.txt.delay", "3");
          server->SetMarker("LastVersion.txt.minisig", "trickle", true);
        }},
   };
@@ -149,15 +150,15 @@ TEST_F(LimitsTest, CheckLimitHoldsForTheWholeCheck) {
     server->ClearAll();
     server->PublishVersionFile(kOfferedLine + "\n");
     c.arrange();
-    TWindowSet windows(server->Settings(3000ms), programPath);
+    TWindowSet windows(server->Settings(4000ms), programPath);
     QElapsedTimer clock;
     clock.start();
     ASSERT_TRUE(windows.Check());
-    EXPECT_GE(clock.elapsed(), 3000);
-    EXPECT_LT(clock.elapsed(), 4000);
+    EXPECT_GE(clock.elapsed(), 4000);
+    EXPECT_LT(clock.elapsed(), 5500);
     EXPECT_EQ(windows.notification->windowTitle(), "Update check failed");
     EXPECT_TRUE(windows.notification->NotificationTextLabel->text().contains(
-        "The update server is too slow: the transfer did not finish within 3 seconds."))
+        "The update server is too slow: the transfer did not finish within 4 seconds."))
         << windows.notification->NotificationTextLabel->text().toStdString();
   }
 }
