@@ -51,6 +51,17 @@ class CheckTest : public ::testing::Test {
     EXPECT_FALSE(windows.suggestion->isVisible());
   }
 
+  // The notification reports a failed check with the cause, whole; nothing
+  // is offered.
+  static void ExpectCheckFailed(const TWindowSet& windows, const QString& cause) {
+    EXPECT_TRUE(windows.notification->isVisible());
+    EXPECT_EQ(windows.notification->windowTitle(), "Update check failed");
+    EXPECT_TRUE(windows.notification->NotificationTextLabel->text().contains(cause))
+        << windows.notification->NotificationTextLabel->text().toStdString();
+    ExpectMessageWhole(*windows.notification);
+    EXPECT_FALSE(windows.suggestion->isVisible());
+  }
+
   TUpdateTestServer* server = nullptr;
   QTemporaryDir workDirectory;
   QString previousDirectory;
@@ -149,11 +160,7 @@ TEST_F(CheckTest, VersionFileMustBeSignedCurrentAndForItsLine) {
     c.publish();
     TWindowSet windows(server->Settings());
     ASSERT_TRUE(windows.Check());
-    EXPECT_EQ(windows.notification->windowTitle(), "Update check failed");
-    EXPECT_TRUE(windows.notification->NotificationTextLabel->text().contains(c.cause))
-        << windows.notification->NotificationTextLabel->text().toStdString();
-    ExpectMessageWhole(*windows.notification);
-    EXPECT_FALSE(windows.suggestion->isVisible());
+    ExpectCheckFailed(windows, c.cause);
   }
 
   // A build without a key cannot confirm anything and downloads nothing: its
@@ -190,12 +197,7 @@ TEST_F(CheckTest, FailedChecksAreReportedAsFailures) {
     clock.start();
     ASSERT_TRUE(windows.Check());
     EXPECT_LT(clock.elapsed(), 5000);
-    EXPECT_TRUE(windows.notification->isVisible());
-    EXPECT_EQ(windows.notification->windowTitle(), "Update check failed");
-    EXPECT_TRUE(windows.notification->NotificationTextLabel->text().contains(c.cause))
-        << windows.notification->NotificationTextLabel->text().toStdString();
-    ExpectMessageWhole(*windows.notification);
-    EXPECT_FALSE(windows.suggestion->isVisible());
+    ExpectCheckFailed(windows, c.cause);
   }
 
   server->ClearAll();

@@ -17,11 +17,6 @@
 
 namespace {
 
-#ifdef _WIN32
-const QString kProgramName = QStringLiteral("Quorvantis.exe");
-#else
-const QString kProgramName = QStringLiteral("Quorvantis");
-#endif
 const QByteArray kInstalled = "#!/bin/sh\necho the installed, older version\n";
 const QString kOlderVersion = QStringLiteral("0.1.0.0 (beta)");
 
@@ -33,11 +28,9 @@ class ReleaseRoundTripTest : public ::testing::Test {
     server = &TUpdateTestServer::Instance();
     ASSERT_GT(server->Port(), 0);
     server->ClearAll();
-    programPath = programFolder.path() + "/" + kProgramName;
-    ASSERT_TRUE(WriteAll(programPath, kInstalled));
-    QFile::setPermissions(programPath, QFile::permissions(programPath) | QFile::ExeOwner);
-    ranMarker = markerFolder.path() + "/ran";
-    qputenv("QUORVANTIS_RAN_MARKER", QFile::encodeName(ranMarker));
+    const TInstalledProgram installed = InstallProgram(programFolder, markerFolder, kInstalled);
+    programPath = installed.path;
+    ranMarker = installed.ranMarker;
   }
 
   // A runnable program of this platform that carries a release stamp as a

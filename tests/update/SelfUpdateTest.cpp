@@ -31,11 +31,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-#ifdef _WIN32
-const QString kProgramName = QStringLiteral("Quorvantis.exe");
-#else
-const QString kProgramName = QStringLiteral("Quorvantis");
-#endif
 const QString kServedProgram = ServedProgramName();
 const QByteArray kOfferedLine = "Version 0.14.0.0 (beta)";
 const QByteArray kOldProgram = "#!/bin/sh\necho the installed version\n";
@@ -72,11 +67,9 @@ class SelfUpdateTest : public ::testing::Test {
     server = &TUpdateTestServer::Instance();
     ASSERT_GT(server->Port(), 0);
     server->ClearAll();
-    programPath = programFolder.path() + "/" + kProgramName;
-    ASSERT_TRUE(WriteAll(programPath, kOldProgram));
-    QFile::setPermissions(programPath, QFile::permissions(programPath) | QFile::ExeOwner);
-    ranMarker = markerFolder.path() + "/ran";
-    qputenv("QUORVANTIS_RAN_MARKER", QFile::encodeName(ranMarker));
+    const TInstalledProgram installed = InstallProgram(programFolder, markerFolder, kOldProgram);
+    programPath = installed.path;
+    ranMarker = installed.ranMarker;
     newProgram = ReadAll(QStringLiteral(QUORVANTIS_RAN_MARKER_PROGRAM));
     ASSERT_FALSE(newProgram.isEmpty());
     Publish(newProgram, ProgramComment(kOfferedLine));

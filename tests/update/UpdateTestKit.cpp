@@ -233,6 +233,15 @@ void TUpdateTestServer::PublishVersionFile(const QByteArray& content,
                                  FirstLine(content)));
 }
 
+TInstalledProgram InstallProgram(const QTemporaryDir& folder, const QTemporaryDir& markerFolder,
+                                 const QByteArray& content) {
+  TInstalledProgram installed{folder.path() + "/" + kProgramName, markerFolder.path() + "/ran"};
+  EXPECT_TRUE(WriteAll(installed.path, content));
+  QFile::setPermissions(installed.path, QFile::permissions(installed.path) | QFile::ExeOwner);
+  qputenv("QUORVANTIS_RAN_MARKER", QFile::encodeName(installed.ranMarker));
+  return installed;
+}
+
 QString ServedProgramName() {
   return QString::fromLatin1(ProgramFilePath(ThisPlatform())).section(QLatin1Char('/'), -1);
 }

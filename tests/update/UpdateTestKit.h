@@ -71,6 +71,24 @@ class TUpdateTestServer {
   static std::unique_ptr<TUpdateTestServer> sInstance;
 };
 
+// The installed program's file name on this platform.
+#ifdef _WIN32
+inline const QString kProgramName = QStringLiteral("Quorvantis.exe");
+#else
+inline const QString kProgramName = QStringLiteral("Quorvantis");
+#endif
+
+// Installs `content` as an executable program named kProgramName in `folder`,
+// and points QUORVANTIS_RAN_MARKER at a file in `markerFolder`, which the
+// published test program writes when it is started. Returns the program's
+// path and the marker's.
+struct TInstalledProgram {
+  QString path;
+  QString ranMarker;
+};
+TInstalledProgram InstallProgram(const QTemporaryDir& folder, const QTemporaryDir& markerFolder,
+                                 const QByteArray& content);
+
 // The served file name of this build's program, and the trusted comment its
 // signature carries for a version line.
 QString ServedProgramName();
