@@ -13,12 +13,12 @@
 
 namespace {
 
+// The label is sized to its text when the dialog is first shown.
 QLabel* PlaceLabel(QLabel* label, int left, int top, int fontHeight, bool bold = false) {
   label->setTextFormat(Qt::PlainText);
   label->setFont(DialogFont(fontHeight, bold));
   label->setForegroundRole(QPalette::WindowText);
   label->move(left, top);
-  label->adjustSize();
   return label;
 }
 
@@ -66,7 +66,21 @@ TAboutForm::TAboutForm(QWidget* mainWindow, const QString& websiteHost)
 
 void TAboutForm::CompleteVersionLabel(const char* appVersion) {
   VersionLabel->setText(VersionLabel->text() + QString::fromLatin1(appVersion));
-  VersionLabel->adjustSize();
+  if (labelsSized_) VersionLabel->adjustSize();
+}
+
+// The dialog is made at the program's start and may never be shown; sizing
+// its labels means loading each of their fonts, so it waits until the
+// dialog is first shown.
+void TAboutForm::showEvent(QShowEvent* event) {
+  if (!labelsSized_) {
+    for (QLabel* label : {NameLabel, VersionLabel, DevelopmentLabel, GraphicsLabel, QALabel,
+                          NoticeLabel, static_cast<QLabel*>(WebsiteLabel)}) {
+      label->adjustSize();
+    }
+    labelsSized_ = true;
+  }
+  TDialogFrame::showEvent(event);
 }
 
 void TAboutForm::OKButtonClick() { close(); }

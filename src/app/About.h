@@ -48,6 +48,10 @@ class TAboutForm : public TDialogFrame {
   void OKButtonClick();
   void WebsiteLabelClick();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   QString websiteHost_;
+  bool labelsSized_ = false;
 };

@@ -29,6 +29,12 @@ void TWindowOverlay::WipeAtNextPaint(const QRect& area) {
 }
 
 void TWindowOverlay::paintEvent(QPaintEvent*) {
+  // A blank layer has nothing to wipe and changes no pixel. Most repaints of
+  // the window meet one, and its memory stays untouched until it is drawn on.
+  if (canvas_.Blank()) {
+    pendingWipe_ = QRegion();
+    return;
+  }
   for (const QRect& r : pendingWipe_) {
     canvas_.WipeBox(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
   }

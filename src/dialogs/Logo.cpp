@@ -63,8 +63,13 @@ class TAnchorIconEngine : public QIconEngine {
                         drawn);
   }
 
+  // The sizes an X11 window sends to its window manager, every one of them,
+  // at each start: up to 128 pixels, where taskbars and window switchers
+  // stop. A 256 pixel picture would be two thirds of the data and of the
+  // drawing; larger views take the installed icon of the desktop entry.
+  // Windows asks for the sizes it shows and gets them drawn at any size.
   QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-    return {{16, 16}, {32, 32}, {64, 64}, {96, 96}, {128, 128}, {256, 256}};
+    return {{16, 16}, {32, 32}, {64, 64}, {128, 128}};
   }
 
   QIconEngine* clone() const override { return new TAnchorIconEngine(*this); }

@@ -312,9 +312,18 @@ QString TFetch::DescribeProxyFailure() const {
 }
 
 TUpdateClient::TUpdateClient(TUpdateSettings settings, QObject* parent)
-    : QObject(parent), settings_(std::move(settings)), network_(new QNetworkAccessManager(this)) {
-  network_->setProxyFactory(new TSystemProxyFactory);
-  network_->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    : QObject(parent), settings_(std::move(settings)) {}
+
+QNetworkAccessManager& TUpdateClient::Network() {
+  // Made at the first fetch: the client exists from the program's start, and
+  // a manager loads Qt's network plugins and registers its types, which no
+  // game that never checks for updates needs.
+  if (!network_) {
+    network_ = new QNetworkAccessManager(this);
+    network_->setProxyFactory(new TSystemProxyFactory);
+    network_->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+  }
+  return *network_;
 }
 
 QUrl TUpdateClient::Address(const QByteArray& path) const {
@@ -344,10 +353,11 @@ TFetch* TUpdateClient::Get(const QByteArray& path, QIODevice* sink, TFetchLimits
 #endif
   // The proxy the manager will choose: the same factory, asked the same
   // question.
-  const QNetworkProxy proxy = network_->proxyFactory()
+  QNetworkAccessManager& network = Network();
+  const QNetworkProxy proxy = network.proxyFactory()
                                   ->queryProxy(QNetworkProxyQuery(address))
                                   .value(0, QNetworkProxy(QNetworkProxy::NoProxy));
-  QNetworkReply* reply = network_->get(request);
+  QNetworkReply* reply = network.get(request);
   reply->setReadBufferSize(settings_.readBufferBytes);
   return new TFetch(reply, sink, limits, proxy, owner);
 }

@@ -101,8 +101,10 @@ class TUpdateClient : public QObject {
   const TUpdateSettings& Settings() const { return settings_; }
 
  private:
+  QNetworkAccessManager& Network();
+
   TUpdateSettings settings_;
-  QNetworkAccessManager* network_;
+  QNetworkAccessManager* network_ = nullptr;
 };
 
 // A size in words: "64 KB", "3 MB".

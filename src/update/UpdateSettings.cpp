@@ -1,6 +1,6 @@
 #include "update/UpdateSettings.h"
 
-#include <QRegularExpression>
+#include <QStringView>
 
 #include "update/VersionCheck.h"
 
@@ -48,6 +48,40 @@ QByteArray StampField(const char* name) {
   return stamp.mid(from, end < 0 ? -1 : end - from);
 }
 
+bool IsAsciiLetterOrDigit(QChar c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+}
+
+bool IsAsciiHexDigit(QChar c) {
+  return (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F') || (c >= u'0' && c <= u'9');
+}
+
+// Labels of 1 to 63 letters, digits and hyphens, neither starting nor ending
+// with a hyphen, joined by single dots.
+bool IsHostName(QStringView name) {
+  qsizetype start = 0;
+  while (true) {
+    qsizetype end = name.indexOf(u'.', start);
+    if (end < 0) {
+      end = name.size();
+    }
+    const QStringView label = name.sliced(start, end - start);
+    if (label.isEmpty() || label.size() > 63 || !IsAsciiLetterOrDigit(label.front()) ||
+        !IsAsciiLetterOrDigit(label.back())) {
+      return false;
+    }
+    for (const QChar c : label) {
+      if (!IsAsciiLetterOrDigit(c) && c != u'-') {
+        return false;
+      }
+    }
+    if (end == name.size()) {
+      return true;
+    }
+    start = end + 1;
+  }
+}
+
 }  // namespace
 
 QByteArray ThisPlatform() { return QByteArrayLiteral(QUORVANTIS_PLATFORM); }
@@ -63,18 +97,46 @@ QByteArray ProgramFilePath(const QByteArray& platform) {
 }
 
 std::optional<THostSetting> ParseHostSetting(const QString& setting) {
-  // The same form the build checks when it is configured.
-  static const QRegularExpression kForm(QStringLiteral(
-      "^(?:((?:[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}"
-      "[A-Za-z0-9])?)*)|\\[([0-9A-Fa-f:.]+)\\])(?::([0-9]{1,5}))?$"));
-  const QRegularExpressionMatch match = kForm.match(setting);
-  if (!match.hasMatch()) {
-    return std::nullopt;
-  }
+  // The same form the build checks when it is configured. Read by hand, as
+  // the built setting is read at every start of the program, where a regular
+  // expression would load and run PCRE's compiler first.
+  QStringView rest(setting);
   THostSetting result;
-  result.host = match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
-  if (match.hasCaptured(3) && !match.captured(3).isEmpty()) {
-    result.port = match.captured(3).toInt();
+  if (rest.startsWith(u'[')) {
+    // An address in brackets: hexadecimal digits, colons and dots.
+    const qsizetype close = rest.indexOf(u']');
+    if (close < 2) {
+      return std::nullopt;
+    }
+    const QStringView address = rest.sliced(1, close - 1);
+    for (const QChar c : address) {
+      if (!IsAsciiHexDigit(c) && c != u':' && c != u'.') {
+        return std::nullopt;
+      }
+    }
+    result.host = address.toString();
+    rest = rest.sliced(close + 1);
+  } else {
+    const qsizetype colon = rest.indexOf(u':');
+    const QStringView name = colon < 0 ? rest : rest.first(colon);
+    if (!IsHostName(name)) {
+      return std::nullopt;
+    }
+    result.host = name.toString();
+    rest = rest.sliced(name.size());
+  }
+  if (!rest.isEmpty()) {
+    // ":" and one to five digits of a port from 1 to 65535.
+    const QStringView digits = rest.sliced(1);
+    if (rest.front() != u':' || digits.isEmpty() || digits.size() > 5) {
+      return std::nullopt;
+    }
+    for (const QChar c : digits) {
+      if (c < u'0' || c > u'9') {
+        return std::nullopt;
+      }
+    }
+    result.port = digits.toInt();
     if (result.port < 1 || result.port > 65535) {
       return std::nullopt;
     }

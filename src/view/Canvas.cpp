@@ -96,10 +96,20 @@ QImage MakeBoardImage(int side) {
 }
 
 QImage MakeOverlayImage(int width, int height) {
-  QImage image(std::max(width, 0), std::max(height, 0), QImage::Format_ARGB32_Premultiplied);
+  // Zeroed pixels are transparent ones. Taken from calloc, whose large blocks
+  // come fresh from the system, a layer costs no memory until something is
+  // drawn on it; the window's layer mostly stays empty.
+  QImage image;
+  if (width > 0 && height > 0) {
+    const qsizetype bytesPerLine = qsizetype(width) * 4;
+    if (void* pixels = std::calloc(size_t(bytesPerLine) * size_t(height), 1)) {
+      image = QImage(
+          static_cast<uchar*>(pixels), width, height, bytesPerLine,
+          QImage::Format_ARGB32_Premultiplied, [](void* p) { std::free(p); }, pixels);
+    }
+  }
   image.setDotsPerMeterX(kDotsPerMeter96);
   image.setDotsPerMeterY(kDotsPerMeter96);
-  if (!image.isNull()) image.fill(Qt::transparent);
   return image;
 }
 

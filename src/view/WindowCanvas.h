@@ -18,6 +18,9 @@ class TWindowCanvas {
   // of device pixels at `ratio` (see MakeOverlayImage).
   void SetSize(int width, int height, double ratio = 1.0);
   const QImage& Layer() const { return layer_; }
+  // Nothing has been drawn since the layer was made or last wiped whole: it
+  // is fully transparent.
+  bool Blank() const { return drawn_.Empty(); }
   TCanvas& Canvas() { return canvas_; }
 
   // Everything drawn since the last wipe is gone.

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -219,6 +220,21 @@ TEST_F(CheckTest, TheWindowStaysResponsiveAndASecondClickWaits) {
   QTest::qWait(300);
   EXPECT_EQ(windows.reports, 1);
   EXPECT_EQ(server->Requests().count(), 1);
+}
+
+// The service exists from the program's start, but nothing of Qt's network
+// stack does until the first check; later checks reuse what it made.
+TEST_F(CheckTest, TheNetworkIsSetUpAtTheFirstCheckOnly) {
+  server->PublishVersionFile("Version 0.13.1.0 (beta)\n");
+  TWindowSet windows(server->Settings());
+  EXPECT_TRUE(windows.service->findChildren<QNetworkAccessManager*>().isEmpty());
+  ASSERT_TRUE(windows.Check());
+  ExpectUpToDate(windows);
+  const QList<QNetworkAccessManager*> made =
+      windows.service->findChildren<QNetworkAccessManager*>();
+  ASSERT_EQ(made.size(), 1);
+  ASSERT_TRUE(windows.Check());
+  EXPECT_EQ(windows.service->findChildren<QNetworkAccessManager*>(), made);
 }
 
 TEST_F(CheckTest, RepeatedChecksRefreshTheDialogsIndependently) {

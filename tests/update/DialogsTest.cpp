@@ -84,6 +84,26 @@ TEST_F(DialogsTest, AboutShowsItsLayoutAndTheVersionOnce) {
   EXPECT_EQ(about.VersionLabel->text(), "Version 0.13.1.0 (beta)");
 }
 
+// The labels are sized when the dialog is first shown; each then holds its
+// whole text in one line, whether the caption was completed before that
+// show or after it.
+TEST_F(DialogsTest, AboutLabelsHoldTheirWholeTextOnceShown) {
+  for (const bool completedFirst : {true, false}) {
+    SCOPED_TRACE(completedFirst ? "completed, then shown" : "shown, then completed");
+    TAboutForm about(&main, QStringLiteral("www.quorvantis.test"));
+    if (completedFirst) about.CompleteVersionLabel("0.13.1.0 (beta)");
+    about.ShowFront();
+    if (!completedFirst) about.CompleteVersionLabel("0.13.1.0 (beta)");
+    for (const QLabel* label :
+         {about.NameLabel, about.VersionLabel, about.DevelopmentLabel, about.GraphicsLabel,
+          about.QALabel, about.NoticeLabel, static_cast<QLabel*>(about.WebsiteLabel)}) {
+      SCOPED_TRACE(label->text().toStdString());
+      EXPECT_EQ(label->size(), label->sizeHint());
+      EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+    }
+  }
+}
+
 TEST_F(DialogsTest, AboutIsNonModalAndHidesOnlyByOkOrClose) {
   TAboutForm about(&main);
   about.ShowFront();

@@ -37,6 +37,25 @@ TEST(Settings, UpdateHostIsAHostOrAddressWithAnOptionalPort) {
       {"", false, "", -1},
       {"host name", false, "", -1},
       {"::1", false, "", -1},
+      // Labels of up to 63 characters; brackets that close; five digits.
+      {"a23456789012345678901234567890123456789012345678901234567890123.example", true,
+       "a23456789012345678901234567890123456789012345678901234567890123.example", -1},
+      {"a234567890123456789012345678901234567890123456789012345678901234.example", false, "", -1},
+      {"x.y", true, "x.y", -1},
+      {"host.", false, "", -1},
+      {".host", false, "", -1},
+      {"ho_st", false, "", -1},
+      {"host\n", false, "", -1},
+      {"host:08443", true, "host", 8443},
+      {"host:123456", false, "", -1},
+      {"host:+8443", false, "", -1},
+      {"host:84a3", false, "", -1},
+      {"[]", false, "", -1},
+      {"[::1", false, "", -1},
+      {"[::1]8443", false, "", -1},
+      {"[::1]:", false, "", -1},
+      {"[g::1]", false, "", -1},
+      {"[::1]]", false, "", -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.setting);

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Figures of the Windows build under Wine, for docs/PERFORMANCE.md.
 
-  - the size of Quorvantis.exe, as built and stripped (as in the zip);
+  - the size of Quorvantis.exe, as built and stripped (as in the zip), against
+    the least program that uses Qt's widgets and network as the game does
+    (bench/widgets_network.cpp), stripped too; and the size of the zip;
   - start to first paint: the game's probe against an empty Qt main window
     built with the same kit (bench/startup_probe.cpp, bench/empty_window.cpp),
     each started afresh REPEAT times under Wine on the X server, timed from
@@ -10,12 +12,21 @@
 
 usage (under xvfb-run): figures.py BUILD_DIR [REPEAT]
 """
+import glob
 import os
 import select
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
+
+
+def stripped_size(program):
+    with tempfile.TemporaryDirectory() as work:
+        stripped = os.path.join(work, "stripped.exe")
+        subprocess.run(["x86_64-w64-mingw32-strip", "-o", stripped, program], check=True)
+        return os.path.getsize(stripped)
 
 
 def first_paint(program):
@@ -33,10 +44,14 @@ def main():
     build = sys.argv[1]
     repeat = int(sys.argv[2]) if len(sys.argv) > 2 else 5
     exe = os.path.join(build, "src", "app", "Quorvantis.exe")
-    stripped = os.path.join(build, "Quorvantis-stripped.exe")
-    subprocess.run(["x86_64-w64-mingw32-strip", "-o", stripped, exe], check=True)
-    print("Quorvantis.exe: %.1f MB as built, %.1f MB stripped"
-          % (os.path.getsize(exe) / 1e6, os.path.getsize(stripped) / 1e6))
+    game_size = stripped_size(exe)
+    print("Quorvantis.exe: %.2f MB as built, %.2f MB stripped"
+          % (os.path.getsize(exe) / 1e6, game_size / 1e6))
+    least_size = stripped_size(os.path.join(build, "bench", "widgets_network.exe"))
+    print("widgets_network.exe (least Widgets + Network program): %.2f MB stripped;"
+          " the game is %.3fx its size" % (least_size / 1e6, game_size / least_size))
+    for archive in sorted(glob.glob(os.path.join(build, "Quorvantis-*-win64.zip"))):
+        print("%s: %.2f MB" % (os.path.basename(archive), os.path.getsize(archive) / 1e6))
     imports = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", exe], capture_output=True,
                              text=True).stdout
     print("imports: " + ", ".join(sorted({l.split(":")[1].strip() for l in imports.splitlines()

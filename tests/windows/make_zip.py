@@ -59,8 +59,10 @@ def main():
     # Debian's copyright file names the licence of every part of Qt's source,
     # the bundled libraries included.
     licences["licenses/Qt/debian-copyright.txt"] = os.path.join(qt_src, "debian", "copyright")
-    for library in ("freetype", "harfbuzz-ng", "libjpeg", "libpng", "pcre2", "zlib",
-                    "double-conversion", "md4c", "tinycbor", "forkfd", "easing", "sha3",
+    # The kit builds Qt without FreeType, libjpeg and the Markdown reader md4c,
+    # so their code is not in the program.
+    for library in ("harfbuzz-ng", "libpng", "pcre2", "zlib",
+                    "double-conversion", "tinycbor", "forkfd", "easing", "sha3",
                     "rfc6234", "blake2", "md5"):
         for path in sorted(glob.glob(os.path.join(qt_src, "src", "3rdparty", library, "**", "*"),
                                      recursive=True)):
@@ -80,7 +82,7 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         exe = os.path.join(work, "Quorvantis.exe")
         subprocess.run(["x86_64-w64-mingw32-strip", "-o", exe, args.exe], check=True)
-        with zipfile.ZipFile(args.out, "w", zipfile.ZIP_DEFLATED) as archive:
+        with zipfile.ZipFile(args.out, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as archive:
             archive.write(exe, "Quorvantis.exe")
             archive.writestr("README.txt", README.format(version=args.version, qt=qt, sodium=sodium))
             for name, path in licences.items():
