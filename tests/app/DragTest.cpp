@@ -139,3 +139,25 @@ TEST_F(WindowTest, PlacedShipInTheLastColumnLeavesNothingOverTheGap) {
   EXPECT_EQ(form->State().FUserGrid.At(9, 3), ccShip);
   EXPECT_EQ(qAlpha(OverlayAt(gap)), 0) << "the outline over the gap is wiped with the drop";
 }
+
+// The window's layer on its own: a repaint that finds it blank skips the
+// wipes waiting for it, which are void; they must not fall on what is drawn
+// there later. Drawing, once there, is shown and wiped as before.
+TEST(WindowOverlay, WipesMeetOnlyWhatWasDrawnBeforeThem) {
+  TWindowOverlay overlay;
+  overlay.resize(100, 80);
+  overlay.SetLayerSize(100, 80);
+  const auto alphaAt = [&overlay](int x, int y) { return qAlpha(overlay.Layer().pixel(x, y)); };
+
+  overlay.WipeAtNextPaint(QRect(0, 0, 50, 50));
+  overlay.grab();
+  EXPECT_TRUE(overlay.WindowCanvas().Blank());
+  overlay.WindowCanvas().Canvas().FillBox(10, 10, 20, 20, clRed);
+  overlay.grab();
+  EXPECT_EQ(alphaAt(15, 15), 255) << "a void wipe fell on later drawing";
+  EXPECT_EQ(overlay.grab().toImage().pixel(15, 15), QColor(Qt::red).rgb());
+
+  overlay.WipeAtNextPaint(QRect(0, 0, 50, 50));
+  overlay.grab();
+  EXPECT_EQ(alphaAt(15, 15), 0);
+}

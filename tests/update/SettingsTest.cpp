@@ -48,6 +48,7 @@ TEST(Settings, UpdateHostIsAHostOrAddressWithAnOptionalPort) {
       {"host\n", false, "", -1},
       {"host:08443", true, "host", 8443},
       {"host:123456", false, "", -1},
+      {"host:008443", false, "", -1},
       {"host:+8443", false, "", -1},
       {"host:84a3", false, "", -1},
       {"[]", false, "", -1},
