@@ -102,7 +102,8 @@ QImage MakeOverlayImage(int width, int height) {
   QImage image;
   if (width > 0 && height > 0) {
     const qsizetype bytesPerLine = qsizetype(width) * 4;
-    if (void* pixels = std::calloc(size_t(bytesPerLine) * size_t(height), 1)) {
+    // calloc refuses a size that overflows, as QImage does.
+    if (void* pixels = std::calloc(size_t(height), size_t(bytesPerLine))) {
       image = QImage(
           static_cast<uchar*>(pixels), width, height, bytesPerLine,
           QImage::Format_ARGB32_Premultiplied, [](void* p) { std::free(p); }, pixels);
