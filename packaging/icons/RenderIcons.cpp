@@ -112,39 +112,12 @@ void AppendLe32(QByteArray& out, quint32 value) {
   out.append(reinterpret_cast<const char*>(&le), sizeof le);
 }
 
-// A 32-bit device-independent bitmap as .ico entries hold it: the header
-// counts the height twice (colour rows plus mask rows), rows run bottom-up in
-// BGRA order, and a 1-bit AND mask follows. The mask is all zeros because the
-// alpha channel already says what is transparent.
-QByteArray EncodeDib(const QImage& image) {
-  const int side = image.width();
-  const int maskStride = ((side + 31) / 32) * 4;
-  QByteArray out;
-  AppendLe32(out, 40);
-  AppendLe32(out, static_cast<quint32>(side));
-  AppendLe32(out, static_cast<quint32>(side * 2));
-  AppendLe16(out, 1);
-  AppendLe16(out, 32);
-  AppendLe32(out, 0);
-  AppendLe32(out, static_cast<quint32>(side * side * 4 + maskStride * side));
-  for (int i = 0; i < 4; ++i) AppendLe32(out, 0);
-  for (int y = side - 1; y >= 0; --y) {
-    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < side; ++x) AppendLe32(out, row[x]);
-  }
-  out.append(QByteArray(maskStride * side, '\0'));
-  return out;
-}
-
-// The 256-pixel picture is stored as PNG, the way Windows expects its largest
-// icon; the smaller ones as bitmaps, which every resource compiler and shell
-// reads.
+// Every picture is stored as PNG, which Windows reads at any size since
+// Vista: as bitmaps the three smaller ones took 120 KB of the program,
+// compressed they take a tenth of that.
 QByteArray EncodeIco() {
   std::vector<QByteArray> entries;
-  for (int side : kIcoSides) {
-    const QImage image = Render(side);
-    entries.push_back(side >= 256 ? EncodePng(image) : EncodeDib(image));
-  }
+  for (int side : kIcoSides) entries.push_back(EncodePng(Render(side)));
   QByteArray out;
   AppendLe16(out, 0);
   AppendLe16(out, 1);
@@ -196,8 +169,8 @@ int Write(const QString& dir) {
 }
 
 // PNGs are compared by pixels, because another zlib may compress the same
-// picture differently; the .ico is compared by bytes, except for its one PNG
-// entry, which is decoded the same way.
+// picture differently; so are the .ico's entries, whose directory is compared
+// by bytes apart from the entries' lengths and places.
 int Check(const QString& dir) {
   int stale = 0;
   for (int side : kThemeSides) {
@@ -225,13 +198,9 @@ int Check(const QString& dir) {
     const auto offset = qFromLittleEndian<quint32>(committed.constData() + at + 12);
     const auto size = qFromLittleEndian<quint32>(committed.constData() + at + 8);
     const QByteArray entry = committed.mid(offset, size);
-    if (kIcoSides[static_cast<std::size_t>(i)] >= 256) {
-      icoMatches = QImage::fromData(entry, "PNG").convertToFormat(QImage::Format_ARGB32) ==
-                   Render(kIcoSides[static_cast<std::size_t>(i)]);
-    } else {
-      icoMatches = committed.mid(at, 8) == expected.mid(at, 8) &&
-                   entry == EncodeDib(Render(kIcoSides[static_cast<std::size_t>(i)]));
-    }
+    icoMatches = committed.mid(at, 8) == expected.mid(at, 8) && entry.startsWith("\x89PNG") &&
+                 QImage::fromData(entry, "PNG").convertToFormat(QImage::Format_ARGB32) ==
+                     Render(kIcoSides[static_cast<std::size_t>(i)]);
   }
   if (!icoMatches) {
     std::fprintf(stderr, "%s differs from the anchor drawing\n", qPrintable(IcoPath(dir)));
