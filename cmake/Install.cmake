@@ -50,6 +50,10 @@ if(WIN32)
   # leftover "Quorvantis(old).exe" after it.
   set_target_properties(quorvantis PROPERTIES WIN32_EXECUTABLE ON OUTPUT_NAME Quorvantis)
   target_sources(quorvantis PRIVATE "${_windows_out}/quorvantis.rc")
+  # The resource compiler reports no dependencies: without these, a new icon
+  # or manifest would not reach a program built before.
+  set_property(SOURCE "${_windows_out}/quorvantis.rc" TARGET_DIRECTORY quorvantis APPEND
+    PROPERTY OBJECT_DEPENDS "${QUORVANTIS_WINDOWS_ICON}" "${QUORVANTIS_WINDOWS_MANIFEST}")
   if(MSVC)
     target_sources(quorvantis PRIVATE "${_windows_out}/quorvantis.manifest")
   else()

@@ -1,7 +1,6 @@
 #include "view/Canvas.h"
 
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <algorithm>
 #include <climits>
@@ -96,10 +95,13 @@ QImage MakeBoardImage(int side) {
 }
 
 QImage MakeOverlayImage(int width, int height) {
-  // Zeroed pixels are transparent ones. Taken from calloc, whose large blocks
-  // come fresh from the system, a layer costs no memory until something is
-  // drawn on it; the window's layer mostly stays empty.
   QImage image;
+#ifdef __GLIBC__
+  // Zeroed pixels are transparent ones. glibc's calloc takes a large block
+  // fresh from the system and does not clear it again, so the layer costs no
+  // memory until something is drawn on it; the window's layer mostly stays
+  // empty. (Under Wine a calloc'd layer measured slower to draw on, so other
+  // systems fill it as before.)
   if (width > 0 && height > 0) {
     const qsizetype bytesPerLine = qsizetype(width) * 4;
     // calloc refuses a size that overflows, as QImage does.
@@ -109,6 +111,10 @@ QImage MakeOverlayImage(int width, int height) {
           QImage::Format_ARGB32_Premultiplied, [](void* p) { std::free(p); }, pixels);
     }
   }
+#else
+  image = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_ARGB32_Premultiplied);
+  if (!image.isNull()) image.fill(Qt::transparent);
+#endif
   image.setDotsPerMeterX(kDotsPerMeter96);
   image.setDotsPerMeterY(kDotsPerMeter96);
   return image;
@@ -224,8 +230,7 @@ void TCanvas::DeviceTextOut(int x, int y, const QString& text) {
   }
   QFont font = Font();
   font.setPixelSize(std::max(1, RoundLikeQt(PointsToPixels(fontSize_) * frame_.ratio)));
-  if (!sprites_) sprites_ = std::make_shared<TTextSprites>();
-  const TTextSprite& sprite = sprites_->Get(font, text);
+  const TTextSprite& sprite = Sprite(font, text);
   TPixelWriter out(image_, drawn_);
   const QRgb color = ToQRgb(fontColor);
   const long long left = frame_.ColumnX(x), top = frame_.RowY(y);
@@ -406,11 +411,18 @@ void TCanvas::SetFontSize(int points) {
   fontReady_ = false;
 }
 
-int TCanvas::TextWidth(const QString& text) const {
-  return QFontMetrics(Font()).horizontalAdvance(text);
+const TTextSprite& TCanvas::Sprite(const QFont& font, const QString& text) const {
+  if (!sprites_) sprites_ = std::make_shared<TTextSprites>();
+  return sprites_->Get(font, text);
 }
 
-int TCanvas::TextHeight(const QString&) const { return QFontMetrics(Font()).height(); }
+// Measured from the text's sprite: a drag frame measures and draws the same
+// few texts each time, and laying them out anew every frame cost more than
+// stamping them.
+int TCanvas::TextWidth(const QString& text) const { return Sprite(Font(), text).advance; }
+
+// The font's line height, whatever the text: kept with the font's empty text.
+int TCanvas::TextHeight(const QString&) const { return Sprite(Font(), QString()).height; }
 
 void TCanvas::TextOut(int x, int y, const QString& text) {
   if (image_ == nullptr || image_->isNull() || image_->width() == 0 || image_->height() == 0) {
@@ -420,13 +432,10 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
     DeviceTextOut(x, y, text);
     return;
   }
-  const QFont font = Font();
+  const TTextSprite& sprite = Sprite(Font(), text);
   if (brushStyle == TBrushStyle::Solid) {
-    const QFontMetrics metrics(font);
-    FillBox(x, y, x + metrics.horizontalAdvance(text), y + metrics.height(), brushColor);
+    FillBox(x, y, x + sprite.advance, y + sprite.height, brushColor);
   }
-  if (!sprites_) sprites_ = std::make_shared<TTextSprites>();
-  const TTextSprite& sprite = sprites_->Get(font, text);
   TPixelWriter out(image_, drawn_);
   const QRgb color = ToQRgb(fontColor);
   for (const TTextRun& run : sprite.runs) {

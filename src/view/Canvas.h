@@ -11,6 +11,7 @@
 
 class TDirtyRegion;
 class TTextSprites;
+struct TTextSprite;
 
 // Colours as 0x00BBGGRR: red + 256 * green + 65536 * blue.
 using TColor = std::uint32_t;
@@ -104,7 +105,10 @@ class TCanvas {
   int fontSize_ = 8;
   mutable QFont font_;
   mutable bool fontReady_ = false;
-  std::shared_ptr<TTextSprites> sprites_;
+  // The text drawn once in this font; its runs, advance and line height.
+  const TTextSprite& Sprite(const QFont& font, const QString& text) const;
+
+  mutable std::shared_ptr<TTextSprites> sprites_;
   TDirtyRegion* drawn_ = nullptr;
   // A device frame other than the identity is in use.
   bool device_ = false;

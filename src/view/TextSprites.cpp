@@ -29,6 +29,8 @@ TTextSprite Render(const QFont& font, const QString& text) {
     painter.drawText(-left, metrics.ascent() - top, text);
   }
   TTextSprite sprite;
+  sprite.advance = metrics.horizontalAdvance(text);
+  sprite.height = metrics.height();
   for (int y = 0; y < canvas.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
     int x = 0;

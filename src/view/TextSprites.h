@@ -12,6 +12,11 @@ struct TTextRun {
 };
 struct TTextSprite {
   std::vector<TTextRun> runs;
+  // The text's advance and the font's line height, as QFontMetrics gives
+  // them: kept with the runs, so that measuring a text already drawn costs
+  // no layout.
+  int advance = 0;
+  int height = 0;
 };
 
 // Large fonts are not kept in QPainter's glyph cache: each drawText renders

@@ -194,6 +194,26 @@ TEST(Canvas, TextOutBackgroundFollowsTheBrushStyle) {
   EXPECT_EQ(CountPixels(image, clRed), red);
 }
 
+// Widths and heights come from the texts' stamps; they must be Qt's own
+// measures of the canvas's font, for each size and text, drawn before or
+// only measured.
+TEST(Canvas, TextMeasuresAreTheFontMetricsOfEachSizeAndText) {
+  QImage image = MakeBoardImage(64);
+  TCanvas canvas(&image);
+  for (int points : {8, 20, 80}) {
+    canvas.SetFontSize(points);
+    const QFontMetrics metrics(canvas.Font());
+    for (const QString& text : {QStringLiteral("4x"), QStringLiteral("x"), QStringLiteral("WIN"),
+                                QStringLiteral("Drag ships to your board."), QString()}) {
+      SCOPED_TRACE(QStringLiteral("%1 pt, \"%2\"").arg(points).arg(text).toStdString());
+      EXPECT_EQ(canvas.TextWidth(text), metrics.horizontalAdvance(text));
+      EXPECT_EQ(canvas.TextHeight(text), metrics.height());
+      canvas.TextOut(0, 0, text);
+      EXPECT_EQ(canvas.TextWidth(text), metrics.horizontalAdvance(text));
+    }
+  }
+}
+
 // Texts are rendered once and stamped; the result must be what drawing them
 // straight with QPainter at that place gives, for cached and outline glyphs.
 TEST(Canvas, StampedTextMatchesDirectDrawing) {
