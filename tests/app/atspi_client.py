@@ -231,7 +231,14 @@ class Session:
 
     def _find_app(self):
         for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == self.pid:
+            try:
+                pid = app.get_process_id() if app is not None else None
+            except GLib.GError:
+                # An application that has just ended can still be listed for a
+                # moment, and then answers that its process is defunct: it has
+                # left the bus.
+                continue
+            if pid == self.pid:
                 return app
         return None
 
