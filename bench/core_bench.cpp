@@ -19,10 +19,10 @@ TGameState BattleStart(TEngineRandom& random, std::uint32_t seed) {
   TGameState state;
   FormCreate(state);
   state.FCellSize = 40.0f;
-  NewGameMenuButtonClick(state);
+  NewGameFromMenu(state);
   PlaceRandomFleet(state.FUserGrid, ccUserWater, ccShip, random);
   state.FShipsLeft = {0, 0, 0, 0};
-  GameButtonClick(state, random, seed);
+  PressGameButton(state, random, seed);
   return state;
 }
 
@@ -117,7 +117,7 @@ void BM_AllocationsPerArrangingMove(benchmark::State& bench) {
     const long before = gAllocations.load();
     for (int length = 4; length >= 1; --length) {
       PickFromDock(state, length);
-      TurnShip(state, ' ');
+      TurnShip(state);
       DropShip(state, TCell{3, 2});
       LiftShip(state, TCell{3, 2});
       DropShip(state, TCell{13, 0});
