@@ -23,9 +23,8 @@ TMoveOutcome ExecuteMove(TGameState& state, TRandomSource& random, const TMove& 
       break;
     case TMoveKind::DropShip:
     case TMoveKind::ReturnToDock:
-      outcome.drop =
-          DropShip(state, move.kind == TMoveKind::DropShip ? std::optional<TCell>(move.cell)
-                                                           : std::nullopt);
+      outcome.drop = DropShip(
+          state, move.kind == TMoveKind::DropShip ? std::optional<TCell>(move.cell) : std::nullopt);
       outcome.done = outcome.drop != TDropResult::Ignored;
       outcome.fleetComplete = outcome.done && AllZero(state.FShipsLeft);
       break;
