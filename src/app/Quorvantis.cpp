@@ -263,7 +263,7 @@ void TMainProjectForm::UserBoardMouseMove(bool leftButtonDown, int x, int y) {
 void TMainProjectForm::UserBoardMouseDown(int x, int y) { controller_->UserBoardMouseDown(x, y); }
 void TMainProjectForm::UserBoardMouseUp(int x, int y) { controller_->UserBoardMouseUp(x, y); }
 void TMainProjectForm::OpponentBoardClick() { controller_->ShootAtAim(); }
-void TMainProjectForm::GameButtonClick() { controller_->PressGameButton(); }
+void TMainProjectForm::GameButtonClick() { controller_->UseGameButton(); }
 void TMainProjectForm::NewGameMenuButtonClick() { controller_->StartNewGame(); }
 
 void TMainProjectForm::FormShow() {

@@ -96,7 +96,7 @@ void TBoardController::TypeKey(char key) {
   if (cursor_.focus == TBoardSide::User && cursor_.shown) Say(HandText(state_, cursor_.user));
 }
 
-void TBoardController::PressGameButton() { Execute(TMove::GameButton(clock_())); }
+void TBoardController::UseGameButton() { Execute(TMove::GameButton(clock_())); }
 
 void TBoardController::StartNewGame() { Execute(TMove::NewGame()); }
 

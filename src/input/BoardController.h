@@ -70,7 +70,7 @@ class TBoardController final : public QObject {
   void ShootAtAim();
   // A character typed while the window has the focus: space turns the ship.
   void TypeKey(char key);
-  void PressGameButton();
+  void UseGameButton();
   void StartNewGame();
 
   // The keyboard path: a key on the focused board becomes the move a mouse
