@@ -11,6 +11,7 @@
 #include "game/ComputerOpponent.h"
 #include "game/Grid.h"
 #include "game/MatchFlow.h"
+#include "game/Move.h"
 
 namespace {
 
@@ -19,10 +20,10 @@ TGameState BattleStart(TEngineRandom& random, std::uint32_t seed) {
   TGameState state;
   FormCreate(state);
   state.FCellSize = 40.0f;
-  NewGameMenuButtonClick(state);
+  NewGameFromMenu(state);
   PlaceRandomFleet(state.FUserGrid, ccUserWater, ccShip, random);
   state.FShipsLeft = {0, 0, 0, 0};
-  GameButtonClick(state, random, seed);
+  PressGameButton(state, random, seed);
   return state;
 }
 
@@ -106,22 +107,25 @@ void BM_AllocationsPerComputerTurn(benchmark::State& bench) {
 }
 BENCHMARK(BM_AllocationsPerComputerTurn);
 
-// Pick from the dock, drag, turn and drop, as a human arranges the fleet.
+// Pick from the dock, move the hand, turn and drop, lift and return, as a
+// human arranges the fleet, through the one executor the window uses.
 void BM_AllocationsPerArrangingMove(benchmark::State& bench) {
   long moves = 0;
   long allocations = 0;
+  TEngineRandom random(5);
   for (auto _ : bench) {
     TGameState state;
     FormCreate(state);
     NewGame(state);
     const long before = gAllocations.load();
     for (int length = 4; length >= 1; --length) {
-      PickFromDock(state, length);
-      TurnShip(state, ' ');
-      DropShip(state, TCell{3, 2});
-      LiftShip(state, TCell{3, 2});
-      DropShip(state, TCell{13, 0});
-      moves += 5;
+      for (const TMove& move :
+           {TMove::TakeFromDock(length), TMove::MoveHand({-425, 80}), TMove::TurnShip(),
+            TMove::DropShip(TCell{3, 2}), TMove::LiftShip(TCell{3, 2}),
+            TMove::DropShip(TCell{13, 0}), TMove::TakeFromDock(length), TMove::ReturnToDock()}) {
+        benchmark::DoNotOptimize(ExecuteMove(state, random, move));
+        ++moves;
+      }
     }
     allocations += gAllocations.load() - before;
     benchmark::DoNotOptimize(state);
@@ -129,6 +133,30 @@ void BM_AllocationsPerArrangingMove(benchmark::State& bench) {
   bench.counters["allocs_per_move"] = static_cast<double>(allocations) / static_cast<double>(moves);
 }
 BENCHMARK(BM_AllocationsPerArrangingMove);
+
+// The human's shots of whole battles as moves: each with the computer's
+// answer and its shots recorded in the outcome.
+void BM_AllocationsPerShotMove(benchmark::State& bench) {
+  TEngineRandom random(6);
+  long shots = 0;
+  long allocations = 0;
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    TGameState state = BattleStart(random, static_cast<std::uint32_t>(shots));
+    bench.ResumeTiming();
+    for (int cell = 0; cell < 100 && state.FBattle; ++cell) {
+      const long before = gAllocations.load();
+      benchmark::DoNotOptimize(
+          ExecuteMove(state, random, TMove::Shoot(TCell{cell / 10, cell % 10})));
+      allocations += gAllocations.load() - before;
+      ++shots;
+    }
+  }
+  bench.counters["shots"] = static_cast<double>(shots);
+  bench.counters["allocs_per_shot_move"] =
+      static_cast<double>(allocations) / static_cast<double>(shots);
+}
+BENCHMARK(BM_AllocationsPerShotMove);
 
 }  // namespace
 

@@ -60,6 +60,5 @@ void TMainProjectForm::FormResize() {
   overlay_->setGeometry(0, 0, client.width(), client.height());
   overlay_->SetLayerSize(client.width(), client.height(), ratio);
   laidOutRatio_ = ratio;
-  controller_->FormResize(Placement(), layout.cellSize,
-                          {UserBoard->Frame(), OpponentBoard->Frame()});
+  controller_->LayOut(Placement(), layout.cellSize, {UserBoard->Frame(), OpponentBoard->Frame()});
 }

@@ -245,7 +245,7 @@ void TMainProjectForm::SetClock(std::function<std::uint32_t()> clockSeconds) {
   controller_->SetClock(std::move(clockSeconds));
 }
 
-void TMainProjectForm::FormKeyPress(char key) { controller_->FormKeyPress(key); }
+void TMainProjectForm::FormKeyPress(char key) { controller_->TypeKey(key); }
 void TMainProjectForm::OpponentBoardMouseMove(bool leftButtonDown, int x, int y) {
   controller_->PointerMoved();
   controller_->OpponentBoardMouseMove(leftButtonDown, x, y);
@@ -262,9 +262,9 @@ void TMainProjectForm::UserBoardMouseMove(bool leftButtonDown, int x, int y) {
 }
 void TMainProjectForm::UserBoardMouseDown(int x, int y) { controller_->UserBoardMouseDown(x, y); }
 void TMainProjectForm::UserBoardMouseUp(int x, int y) { controller_->UserBoardMouseUp(x, y); }
-void TMainProjectForm::OpponentBoardClick() { controller_->OpponentBoardClick(); }
-void TMainProjectForm::GameButtonClick() { controller_->GameButtonClick(); }
-void TMainProjectForm::NewGameMenuButtonClick() { controller_->NewGameMenuButtonClick(); }
+void TMainProjectForm::OpponentBoardClick() { controller_->ShootAtAim(); }
+void TMainProjectForm::GameButtonClick() { controller_->UseGameButton(); }
+void TMainProjectForm::NewGameMenuButtonClick() { controller_->StartNewGame(); }
 
 void TMainProjectForm::FormShow() {
   if (AboutForm) AboutForm->CompleteVersionLabel(AppVersion);

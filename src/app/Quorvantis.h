@@ -7,7 +7,7 @@
 
 #include "game/GameState.h"
 #include "game/Random.h"
-#include "input/BoardSpeech.h"
+#include "input/BoardSide.h"
 #include "view/ImagePlacement.h"
 
 class QAction;

@@ -52,7 +52,7 @@ bool ShipFits(const TGameState& state, std::optional<TCell> target) {
 }
 
 TDropResult DropShip(TGameState& state, std::optional<TCell> target) {
-  if (state.FBattle || !state.FArranging || !state.FDragging) return TDropResult::None;
+  if (state.FBattle || !state.FArranging || !state.FDragging) return TDropResult::Ignored;
   state.FDragging = false;
   const int length = state.FShipSize;
   assert(length >= 1 && length <= 4);
@@ -68,8 +68,8 @@ TDropResult DropShip(TGameState& state, std::optional<TCell> target) {
   return placed ? TDropResult::Placed : TDropResult::Refused;
 }
 
-TTurnResult TurnShip(TGameState& state, char key) {
-  if (key != ' ' || !state.FDragging) return TTurnResult::Ignored;
+TTurnResult TurnShip(TGameState& state) {
+  if (!state.FDragging) return TTurnResult::Ignored;
   state.FDragOrientation = state.FDragOrientation == 0 ? 1 : 0;
   return TTurnResult::Turned;
 }

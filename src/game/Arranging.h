@@ -19,7 +19,7 @@ enum class TLiftResult { Ignored, Lifted };
 // into the hand with its length and orientation.
 TLiftResult LiftShip(TGameState& state, TCell cell);
 
-enum class TDropResult { None, Placed, Refused };
+enum class TDropResult { Ignored, Placed, Refused };
 
 // The release of the ship in the hand with its first cell on `target`; none
 // when the drop point lies left of or above the human's board. The ship is
@@ -33,5 +33,5 @@ bool ShipFits(const TGameState& state, std::optional<TCell> target);
 
 enum class TTurnResult { Ignored, Turned };
 
-// Space turns the ship in the hand.
-TTurnResult TurnShip(TGameState& state, char key);
+// Turns the ship in the hand about its first cell.
+TTurnResult TurnShip(TGameState& state);

@@ -10,6 +10,13 @@ constexpr int kFleetOrder[10] = {4, 3, 3, 2, 2, 2, 1, 1, 1, 1};
 
 bool IsUnshot(TCellCode code) { return code == ccUserWater || code == ccShip; }
 
+// A hit on (x, y) just went through the sink test, which leaves the sunk
+// ship's length + 3 in its step counter.
+TShot HitShot(const TGameState& state, bool sunk, int x, int y) {
+  if (!sunk) return TShot{{x, y}, TShotResult::Hit, 0};
+  return TShot{{x, y}, TShotResult::Sunk, state.FShipSize - 3};
+}
+
 // Draws one attempt for a ship of `length` and stamps it when it fits.
 // Every attempt takes exactly three draws: orientation, x, y.
 bool TryPlaceShip(TGrid& grid, int length, bool testTouch, TCellCode ship, TRandomSource& random) {
@@ -99,7 +106,7 @@ void PlaceComputerFleet(TGameState& state, TRandomSource& random) {
   PlaceRandomFleet(state.FOpponentGrid, ccWater, ccHiddenShip, random);
 }
 
-TAiShot SearchShot(TGameState& state, TRandomSource& random) {
+TShot SearchShot(TGameState& state, TRandomSource& random) {
   TGrid& grid = state.FUserGrid;
   const int spacing = SearchSpacing(state);
   int x = 0;
@@ -121,7 +128,7 @@ TAiShot SearchShot(TGameState& state, TRandomSource& random) {
   }
 
   if (grid.At(x, y) == ccShip) {
-    CheckSunk(state, grid, x, y, ccUserWater, ccShip, 0);
+    const bool sunk = CheckSunk(state, grid, x, y, ccUserWater, ccShip, 0);
     if (HasCodeAround(grid, x, y, ccShip)) {
       state.FAiSearching = false;
       state.FAiHitMinX = x;
@@ -131,13 +138,13 @@ TAiShot SearchShot(TGameState& state, TRandomSource& random) {
     } else {
       state.FAiSearching = true;
     }
-    return TAiShot::Hit;
+    return HitShot(state, sunk, x, y);
   }
   grid.At(x, y) = ccMiss;
-  return TAiShot::Miss;
+  return TShot{{x, y}, TShotResult::Miss, 0};
 }
 
-TAiShot FinishingShot(TGameState& state, TGrid& grid, TRandomSource& random) {
+TShot FinishingShot(TGameState& state, TGrid& grid, TRandomSource& random) {
   int x = 0;
   int y = 0;
   for (;;) {
@@ -164,13 +171,13 @@ TAiShot FinishingShot(TGameState& state, TGrid& grid, TRandomSource& random) {
     state.FAiHitMinY = std::min(state.FAiHitMinY, y);
     state.FAiHitMaxY = std::max(state.FAiHitMaxY, y);
     state.FAiSearching = CheckSunk(state, grid, x, y, ccUserWater, ccShip, 0);
-    return TAiShot::Hit;
+    return HitShot(state, state.FAiSearching, x, y);
   }
   grid.At(x, y) = ccMiss;
-  return TAiShot::Miss;
+  return TShot{{x, y}, TShotResult::Miss, 0};
 }
 
-void ComputerTurn(TGameState& state, TRandomSource& random) {
+void ComputerTurn(TGameState& state, TRandomSource& random, TComputerShots& fired) {
   // Each hit hands on to the next shot; the first miss, or a fleet with no
   // intact cell left, ends the turn.
   for (;;) {
@@ -178,8 +185,14 @@ void ComputerTurn(TGameState& state, TRandomSource& random) {
     // A box with no shootable cell beside it cannot happen in a consistent
     // game; searching again keeps the turn finite should it ever arise.
     if (!state.FAiSearching && !FinishingCandidateExists(state)) state.FAiSearching = true;
-    const TAiShot shot = state.FAiSearching ? SearchShot(state, random)
-                                            : FinishingShot(state, state.FUserGrid, random);
-    if (shot == TAiShot::Miss) return;
+    const TShot shot = state.FAiSearching ? SearchShot(state, random)
+                                          : FinishingShot(state, state.FUserGrid, random);
+    fired.Add(shot);
+    if (shot.result == TShotResult::Miss) return;
   }
+}
+
+void ComputerTurn(TGameState& state, TRandomSource& random) {
+  TComputerShots fired;
+  ComputerTurn(state, random, fired);
 }

@@ -2,6 +2,7 @@
 
 #include "game/GameState.h"
 #include "game/Random.h"
+#include "game/ShotOutcome.h"
 
 // Failed attempts for one ship after which the whole placement starts over.
 inline constexpr int kPlacementAttemptLimit = 1000;
@@ -15,14 +16,14 @@ void PlaceRandomFleet(TGrid& grid, TCellCode water, TCellCode ship, TRandomSourc
 void PlaceComputerFleet(TGameState& state, TRandomSource& random);
 
 // The computer's whole turn on FUserGrid: it shoots until its first miss, or
-// until the human has no intact ship cell left.
+// until the human has no intact ship cell left. Each shot is added to `fired`
+// as it is fired.
+void ComputerTurn(TGameState& state, TRandomSource& random, TComputerShots& fired);
+// The same turn when nobody asks which shots it fired.
 void ComputerTurn(TGameState& state, TRandomSource& random);
 
-// Result of one shot of the computer.
-enum class TAiShot { Miss, Hit };
-
 // One shot of the finishing mode, beside the ends of the box of hits.
-TAiShot FinishingShot(TGameState& state, TGrid& grid, TRandomSource& random);
+TShot FinishingShot(TGameState& state, TGrid& grid, TRandomSource& random);
 
 // One shot of the search mode, along the stripes of the longest ship afloat.
-TAiShot SearchShot(TGameState& state, TRandomSource& random);
+TShot SearchShot(TGameState& state, TRandomSource& random);

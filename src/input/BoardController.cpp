@@ -3,8 +3,8 @@
 #include <QAccessible>
 #include <utility>
 
-#include "game/Arranging.h"
 #include "input/BoardPixels.h"
+#include "input/BoardSpeech.h"
 #include "view/BoardPainter.h"
 #include "view/Canvas.h"
 #include "view/EndBanner.h"
@@ -22,10 +22,10 @@ TBoardController::TBoardController(TGameState& state, TRandomSource& random, TCl
       opponentBoard_(opponentBoard),
       window_(window) {}
 
-int TBoardController::Side() const { return userBoard_.Height(); }
+int TBoardController::BoardHeight() const { return userBoard_.Height(); }
 
-void TBoardController::FormResize(const TImagePlacement& placement, float cellSize,
-                                  const TWindowFrames& frames) {
+void TBoardController::LayOut(const TImagePlacement& placement, float cellSize,
+                              const TWindowFrames& frames) {
   placement_ = placement;
   frames_ = frames;
   state_.FCellSize = cellSize;
@@ -42,11 +42,7 @@ void TBoardController::OpponentBoardMouseMove(bool leftButtonDown, int x, int y)
     return;
   }
   if (!state_.FArranging || !leftButtonDown) return;
-  state_.FDragX = x;
-  state_.FDragY = y;
-  WipeWindowCanvas();
-  PaintOpponentBoard();
-  if (state_.FDragging) PaintDraggedShip(x, y);
+  Execute(TMove::MoveHand({x, y}));
 }
 
 void TBoardController::OpponentBoardMouseDown(int x, int y) {
@@ -54,27 +50,15 @@ void TBoardController::OpponentBoardMouseDown(int x, int y) {
   // On a board of a few pixels the areas overlap; one press takes one ship,
   // the longest whose area holds the point and of which any are left.
   for (int length = 4; length >= 1; --length) {
-    if (PickArea(Side(), length).Contains(x, y) &&
-        PickFromDock(state_, length) == TPickResult::Taken) {
+    if (PickArea(BoardHeight(), length).Contains(x, y) &&
+        Execute(TMove::TakeFromDock(length)).done) {
       return;
     }
   }
 }
 
 void TBoardController::OpponentBoardMouseUp(int x, int y) {
-  FinishDrop(DropCell(state_.FCellSize, OpponentToUserX(x), y));
-}
-
-void TBoardController::FinishDrop(std::optional<TCell> target) {
-  const TDropResult drop = DropShip(state_, target);
-  if (drop == TDropResult::None) return;
-  // The drag has ended, so nothing of it may stay on the window's canvas: a
-  // ship placed in the last column or row had drawn its far outline over the
-  // gap or below the board, where no board repaint would reach it.
-  WipeWindowCanvas();
-  if (drop == TDropResult::Refused) PaintOpponentBoard();
-  emit GameButtonChanged();
-  PaintUserBoard();
+  Execute(TMove::DropShip(DropCell(state_.FCellSize, OpponentToUserX(x), y)));
 }
 
 void TBoardController::UserBoardMouseMove(bool leftButtonDown, int x, int y) {
@@ -85,52 +69,115 @@ void TBoardController::UserBoardMouseMove(bool leftButtonDown, int x, int y) {
 
 void TBoardController::UserBoardMouseDown(int x, int y) {
   const std::optional<TCell> cell = PixelToCell(state_.FCellSize, x, y);
-  if (cell && LiftShip(state_, *cell) == TLiftResult::Lifted) PaintOpponentBoard();
+  if (cell) Execute(TMove::LiftShip(*cell));
 }
 
 void TBoardController::UserBoardMouseUp(int x, int y) {
   if (state_.FArranging) OpponentBoardMouseUp(UserToOpponentX(x), y);
 }
 
-void TBoardController::OpponentBoardClick() { Shoot(QAccessible::isActive()); }
-
-void TBoardController::Shoot(bool report) {
+void TBoardController::ShootAtAim() {
   if (!state_.FBattle) return;
   // The click carries no position of its own: the target is the cell under
   // the last aim position, and a target off the board is no shot at all.
   const std::optional<TCell> target = PixelToCell(state_.FCellSize, state_.FHoverX, state_.FHoverY);
   if (!target || !OnBoard(target->x, target->y)) return;
-  // The words name the computer's shots by what changed on the human's grid,
-  // so the grids are kept only when someone will hear them.
-  std::optional<std::pair<TGrid, TGrid>> before;
-  if (report) before.emplace(state_.FUserGrid, state_.FOpponentGrid);
-  const TShotOutcome outcome = ::OpponentBoardClick(state_, *random_, *target);
-  if (outcome == TShotOutcome::Ignored) return;
-  PaintUserBoard();
-  PaintOpponentBoard();
-  if (outcome != TShotOutcome::BattleGoesOn) PaintEndBanners(outcome);
-  if (before) Say(ShotReport(before->first, before->second, state_, *target, outcome));
+  Shoot(*target, QAccessible::isActive());
 }
 
-void TBoardController::FormKeyPress(char key) {
-  if (TurnShip(state_, key) != TTurnResult::Turned) return;
-  WipeWindowCanvas();
-  PaintOpponentBoard();
-  PaintDraggedShip(state_.FDragX, state_.FDragY);
+void TBoardController::Shoot(TCell target, bool report) {
+  const TMoveOutcome outcome = Execute(TMove::Shoot(target));
+  if (report && outcome.done) Say(ShotReport(outcome.shot, state_));
+}
+
+void TBoardController::TypeKey(char key) {
+  if (key != ' ') return;
+  if (!Execute(TMove::TurnShip()).done) return;
   if (cursor_.focus == TBoardSide::User && cursor_.shown) Say(HandText(state_, cursor_.user));
 }
 
-void TBoardController::GameButtonClick() {
-  const TGameButtonAction action = ::GameButtonClick(state_, *random_, clock_());
-  emit GameButtonChanged();
-  if (action == TGameButtonAction::NewGame) PaintBoards();
-  if (action == TGameButtonAction::BattleStarted && Side() > 0) PaintOpponentBoard();
+void TBoardController::UseGameButton() { Execute(TMove::GameButton(clock_())); }
+
+void TBoardController::StartNewGame() { Execute(TMove::NewGame()); }
+
+TMoveOutcome TBoardController::Execute(const TMove& move) {
+  const TMoveOutcome outcome = ExecuteMove(state_, *random_, move);
+  switch (outcome.kind) {
+    case TMoveKind::TakeFromDock:
+      // Nothing is drawn: the ship appears with the next movement of the hand.
+      break;
+    case TMoveKind::LiftShip:
+      // The human's board is repainted by the next movement of the hand.
+      if (outcome.done) PaintOpponentBoard();
+      break;
+    case TMoveKind::MoveHand:
+      if (outcome.done) ShowHand(move);
+      break;
+    case TMoveKind::TurnShip:
+      if (outcome.done) ShowTurn();
+      break;
+    case TMoveKind::DropShip:
+    case TMoveKind::ReturnToDock:
+      ShowDrop(outcome.drop);
+      break;
+    case TMoveKind::Shoot:
+      ShowShot(outcome.shot);
+      break;
+    case TMoveKind::GameButton:
+      ShowGameButtonAction(outcome.button);
+      break;
+    case TMoveKind::NewGame:
+      ShowNewGame();
+      break;
+  }
+  return outcome;
 }
 
-void TBoardController::NewGameMenuButtonClick() {
-  ::NewGameMenuButtonClick(state_);
+void TBoardController::ShowHand(const TMove& move) {
+  WipeWindowCanvas();
+  PaintOpponentBoard();
+  if (state_.FDragging) PaintDraggedShip(move.hand.x, move.hand.y);
+}
+
+void TBoardController::ShowTurn() {
+  WipeWindowCanvas();
+  PaintOpponentBoard();
+  PaintDraggedShip(state_.FDragX, state_.FDragY);
+}
+
+void TBoardController::ShowDrop(TDropResult drop) {
+  if (drop == TDropResult::Ignored) return;
+  // The drag has ended, so nothing of it may stay on the window's canvas: a
+  // ship placed in the last column or row had drawn its far outline over the
+  // gap or below the board, where no board repaint would reach it.
+  WipeWindowCanvas();
+  if (drop == TDropResult::Refused) PaintOpponentBoard();
+  emit GameButtonChanged();
+  PaintUserBoard();
+}
+
+void TBoardController::ShowShot(const TShotOutcome& shot) {
+  if (shot.kind == TShotKind::Ignored) return;
+  PaintUserBoard();
+  PaintOpponentBoard();
+  if (shot.end != TBattleEnd::GoesOn) PaintEndBanners(shot.end);
+}
+
+// Every press of the button may change its caption or visibility.
+void TBoardController::ShowGameButtonAction(TGameButtonAction action) {
+  emit GameButtonChanged();
+  if (action == TGameButtonAction::NewGame) PaintBoards();
+  if (action == TGameButtonAction::BattleStarted && BoardHeight() > 0) PaintOpponentBoard();
+}
+
+void TBoardController::ShowNewGame() {
   emit GameButtonChanged();
   PaintBoards();
+}
+
+THandPoint TBoardController::HandOverUserCell(TCell cell) const {
+  return {UserToOpponentX(CellCentre(cell.x, state_.FCellSize)),
+          CellCentre(cell.y, state_.FCellSize)};
 }
 
 void TBoardController::PaintUserBoard() {
@@ -154,13 +201,18 @@ void TBoardController::PaintOpponentBoard() {
 }
 
 void TBoardController::PaintBoards() {
-  if (Side() == 0) return;
+  if (BoardHeight() == 0) return;
   PaintUserBoard();
   PaintOpponentBoard();
 }
 
 void TBoardController::PaintAimMarker(int x, int y) {
   DrawAimMarker(opponentBoard_, x, y, state_.FCellSize);
+  emit OpponentBoardPainted();
+}
+
+void TBoardController::PaintAimMarkerOn(TCell cell) {
+  DrawAimMarkerOnCell(opponentBoard_, cell, state_.FCellSize);
   emit OpponentBoardPainted();
 }
 
@@ -171,15 +223,15 @@ void TBoardController::PaintDraggedShip(int x, int y) {
   emit WindowCanvasPainted();
 }
 
-void TBoardController::PaintEndBanners(TShotOutcome outcome) {
-  const int boardHeight = Side();
+void TBoardController::PaintEndBanners(TBattleEnd end) {
+  const int boardHeight = BoardHeight();
   for (TCanvas* canvas : {&userBoard_, &opponentBoard_}) {
     canvas->brushStyle = TBrushStyle::Clear;
     canvas->SetFontSize(BannerFontSize(boardHeight));
   }
   DrawEndBanner(userBoard_, QStringLiteral("YOU"), boardHeight);
   DrawEndBanner(opponentBoard_,
-                outcome == TShotOutcome::HumanLost ? QStringLiteral("LOSE") : QStringLiteral("WIN"),
+                end == TBattleEnd::HumanLost ? QStringLiteral("LOSE") : QStringLiteral("WIN"),
                 boardHeight);
   for (TCanvas* canvas : {&userBoard_, &opponentBoard_}) canvas->brushStyle = TBrushStyle::Solid;
   emit UserBoardPainted();

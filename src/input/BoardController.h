@@ -8,8 +8,9 @@
 
 #include "game/GameState.h"
 #include "game/MatchFlow.h"
+#include "game/Move.h"
 #include "game/Random.h"
-#include "input/BoardSpeech.h"
+#include "input/BoardSide.h"
 #include "view/ImagePlacement.h"
 #include "view/ShipDock.h"
 
@@ -33,9 +34,11 @@ struct TBoardCursor {
 };
 
 // The seam between the window and the game: one method per thing the user
-// does. Each turns pixels into cells and moves (the dock's pick-up areas, the
-// drop point, the shot's target), lets the game core execute the move on the
-// state, and then repaints through the Paint methods below, which draw on the
+// does. The mouse's methods interpret pixels into moves (the dock's pick-up
+// areas, the drop point, the shot's target at the last aim position), the
+// keyboard's make moves from the cursor's cell, and both hand them to
+// Execute, which lets the game core carry the move out and then repaints
+// from its outcome through the Paint methods below, which draw on the
 // canvases and announce what they drew, so that the window can show it.
 class TBoardController final : public QObject {
   Q_OBJECT
@@ -54,8 +57,7 @@ class TBoardController final : public QObject {
   // The window was laid out again: where the images now lie in the window
   // and the new cell size. Both boards are repainted.
   // Above 100 %, `frames` are the boards' device frames in the window.
-  void FormResize(const TImagePlacement& placement, float cellSize,
-                  const TWindowFrames& frames = {});
+  void LayOut(const TImagePlacement& placement, float cellSize, const TWindowFrames& frames = {});
 
   // Mouse positions are in the pixels of the image that received the event.
   void OpponentBoardMouseMove(bool leftButtonDown, int x, int y);
@@ -64,14 +66,16 @@ class TBoardController final : public QObject {
   void UserBoardMouseMove(bool leftButtonDown, int x, int y);
   void UserBoardMouseDown(int x, int y);
   void UserBoardMouseUp(int x, int y);
-  void OpponentBoardClick();
-  void FormKeyPress(char key);
-  void GameButtonClick();
-  void NewGameMenuButtonClick();
+  // The click on the computer's board: a shot at the last aim position.
+  void ShootAtAim();
+  // A character typed while the window has the focus: space turns the ship.
+  void TypeKey(char key);
+  void UseGameButton();
+  void StartNewGame();
 
-  // The keyboard path: a key on the focused board becomes the same calls a
-  // mouse makes at the centre of the cursor's cell. Auto-repeated Enter is
-  // ignored, so one press is one shot.
+  // The keyboard path: a key on the focused board becomes the move a mouse
+  // makes over the cursor's cell. Auto-repeated Enter is ignored, so one
+  // press is one shot.
   void BoardKeyPress(TBoardSide side, TBoardKey key, bool autoRepeat);
   // `fromKey`: the focus came by Tab, so the cursor shows at once.
   void BoardFocusIn(TBoardSide side, bool fromKey);
@@ -114,25 +118,37 @@ class TBoardController final : public QObject {
   void PaintOpponentBoard();
   void PaintBoards();
   void PaintAimMarker(int x, int y);
+  void PaintAimMarkerOn(TCell cell);
   void PaintDraggedShip(int x, int y);
-  void PaintEndBanners(TShotOutcome outcome);
+  void PaintEndBanners(TBattleEnd end);
   void WipeWindowCanvas();
   void PaintCursor(TBoardSide side);
   bool CursorDrawnOn(TBoardSide side) const;
 
-  // The shot at the last aim position; `report` keeps the grids to say what
-  // it did.
-  void Shoot(bool report);
+  // The one path of every move: the core executes it, and the boards are
+  // repainted from what it did.
+  TMoveOutcome Execute(const TMove& move);
+  void ShowHand(const TMove& move);
+  void ShowTurn();
+  void ShowDrop(TDropResult drop);
+  void ShowShot(const TShotOutcome& shot);
+  void ShowGameButtonAction(TGameButtonAction action);
+  void ShowNewGame();
+
+  // The shot at `target`; `report` says what it did.
+  void Shoot(TCell target, bool report);
   void MoveCursor(TBoardSide side, TBoardKey key);
   void DockKey(TBoardKey key, bool autoRepeat);
   void UserBoardEnter();
   void TakeNextShip();
   void HoldShipAtCursor();
   void ReturnShipToDock();
-  void FinishDrop(std::optional<TCell> target);
   void Say(const QString& words);
 
-  int Side() const;
+  // Where the hand is drawn for a ship whose first cell is `cell` of the
+  // human's board: where a drag that reached that cell's centre draws it.
+  THandPoint HandOverUserCell(TCell cell) const;
+  int BoardHeight() const;
   int UserToOpponentX(int x) const { return x + placement_.userLeft - placement_.opponentLeft; }
   int OpponentToUserX(int x) const { return x + placement_.opponentLeft - placement_.userLeft; }
 

@@ -2,13 +2,15 @@
 
 #include "input/BoardController.h"
 #include "input/BoardPixels.h"
+#include "input/BoardSpeech.h"
 #include "view/BoardPainter.h"
 #include "view/Canvas.h"
 #include "view/Trunc.h"
 
-// The keyboard path. Every move goes through the handlers the mouse uses,
-// called with the centre pixel of the cursor's cell, so that a key and a
-// mouse over the same cell do exactly the same thing.
+// The keyboard path. A key makes the move the mouse makes over the cursor's
+// cell and hands it to the same Execute, so that a key and a mouse over the
+// same cell do exactly the same thing; no mouse handler is called and no
+// pixel stands in for a cell, except where the hand is drawn.
 
 namespace {
 
@@ -48,7 +50,7 @@ void TBoardController::PaintCursor(TBoardSide side) {
   if (!(c > 0.0)) return;
   if (side == TBoardSide::Opponent && state_.FArranging) {
     // Around the dock's picture of the ship, just outside its pick-up area.
-    const TPickArea area = PickArea(Side(), cursor_.dockLength);
+    const TPickArea area = PickArea(BoardHeight(), cursor_.dockLength);
     DrawCursorFrame(opponentBoard_, area.xFrom - 3, area.yFrom - 3, area.xTo + 4, area.yTo + 4);
     return;
   }
@@ -75,7 +77,7 @@ void TBoardController::BoardFocusOut(TBoardSide side) {
   if (cursor_.focus != side) return;
   const bool drawn = CursorDrawnOn(side);
   cursor_.focus.reset();
-  if (!drawn || Side() == 0) return;
+  if (!drawn || BoardHeight() == 0) return;
   if (side == TBoardSide::User) {
     PaintUserBoard();
   } else {
@@ -106,7 +108,7 @@ void TBoardController::RepeatLastSaid() {
 void TBoardController::BoardKeyPress(TBoardSide side, TBoardKey key, bool autoRepeat) {
   if (key == TBoardKey::Fleets) return SayFleets();
   if (key == TBoardKey::Repeat) return RepeatLastSaid();
-  if (Side() == 0 || !(state_.FCellSize > 0.0f)) return;
+  if (BoardHeight() == 0 || !(state_.FCellSize > 0.0f)) return;
   cursor_.focus = side;
   if (!cursor_.shown) {
     cursor_.shown = true;
@@ -123,28 +125,20 @@ void TBoardController::BoardKeyPress(TBoardSide side, TBoardKey key, bool autoRe
   if (IsArrow(key)) return MoveCursor(side, key);
   if (key != TBoardKey::Enter) return;
   if (side == TBoardSide::User) return UserBoardEnter();
-  if (state_.FBattle) {
-    // Aim at the cursor's cell first, as the mouse would have, then shoot.
-    OpponentBoardMouseMove(false, CellCentre(cursor_.opponent.x, state_.FCellSize),
-                           CellCentre(cursor_.opponent.y, state_.FCellSize));
-    Shoot(true);
-  }
+  if (state_.FBattle) Shoot(cursor_.opponent, true);
 }
 
 void TBoardController::MoveCursor(TBoardSide side, TBoardKey key) {
   TCell& cell = side == TBoardSide::User ? cursor_.user : cursor_.opponent;
   cell = Stepped(cell, key);
   wordsFresh_ = false;
-  const int x = CellCentre(cell.x, state_.FCellSize);
-  const int y = CellCentre(cell.y, state_.FCellSize);
   if (side == TBoardSide::User) {
-    if (state_.FArranging && state_.FDragging) {
-      UserBoardMouseMove(true, x, y);
-    } else {
-      PaintUserBoard();
-    }
+    // The lifted ship's cells are gone from the board before the hand moves.
+    PaintUserBoard();
+    if (state_.FArranging && state_.FDragging) Execute(TMove::MoveHand(HandOverUserCell(cell)));
   } else if (state_.FBattle) {
-    OpponentBoardMouseMove(false, x, y);
+    PaintOpponentBoard();
+    PaintAimMarkerOn(cell);
   } else {
     PaintOpponentBoard();
   }
@@ -167,9 +161,7 @@ void TBoardController::DockKey(TBoardKey key, bool autoRepeat) {
     return;
   }
   if (key != TBoardKey::Enter || autoRepeat || state_.FDragging) return;
-  const TPickArea area = PickArea(Side(), cursor_.dockLength);
-  OpponentBoardMouseDown((area.xFrom + area.xTo) / 2, (area.yFrom + area.yTo) / 2);
-  if (!state_.FDragging) {
+  if (!Execute(TMove::TakeFromDock(cursor_.dockLength)).done) {
     Say(QStringLiteral("No %1-cell ship left to place.").arg(cursor_.dockLength));
     return;
   }
@@ -178,21 +170,12 @@ void TBoardController::DockKey(TBoardKey key, bool autoRepeat) {
 
 void TBoardController::UserBoardEnter() {
   if (!state_.FArranging) return;
-  const int x = CellCentre(cursor_.user.x, state_.FCellSize);
-  const int y = CellCentre(cursor_.user.y, state_.FCellSize);
   if (state_.FDragging) {
-    const int left = state_.FShipsLeft[static_cast<std::size_t>(state_.FShipSize - 1)];
-    UserBoardMouseUp(x, y);
-    const bool placed = state_.FShipsLeft[static_cast<std::size_t>(state_.FShipSize - 1)] == left;
-    QString words =
-        placed ? QStringLiteral("Placed.") : QStringLiteral("Does not fit: back to the dock.");
-    if (AllZero(state_.FShipsLeft)) words += QStringLiteral(" All ships placed: F3 is READY.");
-    Say(words);
+    Say(DropText(Execute(TMove::DropShip(cursor_.user))));
     return;
   }
-  if (state_.FUserGrid.At(cursor_.user.x, cursor_.user.y) == ccShip) {
-    UserBoardMouseDown(x, y);
-    if (state_.FDragging) HoldShipAtCursor();
+  if (Execute(TMove::LiftShip(cursor_.user)).done) {
+    HoldShipAtCursor();
     return;
   }
   TakeNextShip();
@@ -200,13 +183,12 @@ void TBoardController::UserBoardEnter() {
 
 void TBoardController::TakeNextShip() {
   if (!state_.FArranging || state_.FDragging) return;
-  for (int length = 4; length >= 1; --length) {
+  bool taken = false;
+  for (int length = 4; length >= 1 && !taken; --length) {
     if (state_.FShipsLeft[static_cast<std::size_t>(length - 1)] <= 0) continue;
-    const TPickArea area = PickArea(Side(), length);
-    OpponentBoardMouseDown((area.xFrom + area.xTo) / 2, (area.yFrom + area.yTo) / 2);
-    break;
+    taken = Execute(TMove::TakeFromDock(length)).done;
   }
-  if (!state_.FDragging) {
+  if (!taken) {
     Say(QStringLiteral("The dock is empty."));
     return;
   }
@@ -218,14 +200,14 @@ void TBoardController::TakeNextShip() {
 void TBoardController::HoldShipAtCursor() {
   if (cursor_.focus != TBoardSide::User) emit FocusBoardRequested(TBoardSide::User);
   cursor_.focus = TBoardSide::User;
-  UserBoardMouseMove(true, CellCentre(cursor_.user.x, state_.FCellSize),
-                     CellCentre(cursor_.user.y, state_.FCellSize));
+  PaintUserBoard();
+  Execute(TMove::MoveHand(HandOverUserCell(cursor_.user)));
   Say(HandText(state_, cursor_.user));
 }
 
 // Escape: the ship in the hand goes back as a refused drop sends it back.
 void TBoardController::ReturnShipToDock() {
   if (!state_.FArranging || !state_.FDragging) return;
-  FinishDrop(std::nullopt);
+  Execute(TMove::ReturnToDock());
   Say(QStringLiteral("Back to the dock."));
 }

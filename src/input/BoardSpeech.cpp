@@ -51,23 +51,16 @@ QString SideFleet(const QString& whose, const TGrid& grid) {
       .arg(whose, CountList(sunk), CountList(Afloat(sunk)));
 }
 
-QString ShotResult(const TGrid& before, const TGrid& after, TCell cell) {
-  switch (after.At(cell.x, cell.y)) {
-    case ccHit:
+QString ShotResult(const TShot& shot) {
+  switch (shot.result) {
+    case TShotResult::Hit:
       return QStringLiteral("hit");
-    case ccSunk: {
-      const TCellCode was = before.At(cell.x, cell.y);
-      if (was == ccHit || was == ccSunk) return QStringLiteral("sunk");
-      return QStringLiteral("hit, %1 sunk").arg(ShipWord(SunkShipLength(after, cell)));
-    }
-    default:
-      return QStringLiteral("miss");
+    case TShotResult::Sunk:
+      return QStringLiteral("hit, %1 sunk").arg(ShipWord(shot.sunkLength));
+    case TShotResult::Miss:
+      break;
   }
-}
-
-QString ComputerShot(const TGrid& before, const TGrid& after, TCell cell) {
-  return QStringLiteral(" Computer fires at %1: %2.")
-      .arg(CellLabel(cell), ShotResult(before, after, cell));
+  return QStringLiteral("miss");
 }
 
 }  // namespace
@@ -126,67 +119,34 @@ int SunkShipLength(const TGrid& grid, TCell cell) {
   return length;
 }
 
-QString ShotReport(const TGrid& userBefore, const TGrid& opponentBefore, const TGameState& after,
-                   TCell target, TShotOutcome outcome) {
-  if (outcome == TShotOutcome::Ignored) return {};
+QString ShotReport(const TShotOutcome& shot, const TGameState& after) {
+  if (shot.kind == TShotKind::Ignored) return {};
+  const TCell target = shot.human.cell;
   // A cell already shot (or known empty beside a sunk ship) takes no shot and
   // starts no computer turn: saying "You fire at" there would tell of a shot
   // that never happened.
-  const TCellCode was = opponentBefore.At(target.x, target.y);
-  if (was != ccWater && was != ccHiddenShip) {
+  if (shot.kind == TShotKind::AlreadyKnown) {
     return QStringLiteral("%1 is already known: %2.")
-        .arg(CellLabel(target), CellWord(was, TBoardSide::Opponent));
+        .arg(CellLabel(target),
+             CellWord(after.FOpponentGrid.At(target.x, target.y), TBoardSide::Opponent));
   }
   QString report =
-      QStringLiteral("You fire at %1: %2.")
-          .arg(CellLabel(target), ShotResult(opponentBefore, after.FOpponentGrid, target));
-
-  // The computer's shots are the human's cells that changed from intact or
-  // water to a shot code. It finishes every ship it hits before it searches
-  // again, so the ships it sank come first, each ending on its sinking shot,
-  // then the hits on a ship still afloat, then the miss that ended the turn.
-  const TGrid& user = after.FUserGrid;
-  auto shotNow = [&](int x, int y) {
-    return userBefore.At(x, y) == ccShip && (user.At(x, y) == ccHit || user.At(x, y) == ccSunk);
-  };
-  for (int x = 0; x < kBoardCells; ++x) {
-    for (int y = 0; y < kBoardCells; ++y) {
-      if (user.At(x, y) != ccSunk || userBefore.At(x, y) == ccSunk) continue;
-      if ((x > 0 && user.At(x - 1, y) == ccSunk) || (y > 0 && user.At(x, y - 1) == ccSunk))
-        continue;
-      // (x, y) is the first cell of a ship sunk in this turn.
-      const bool across = x + 1 < kBoardCells && user.At(x + 1, y) == ccSunk;
-      QList<TCell> shots;
-      for (int i = 0; OnBoard(x + (across ? i : 0), y + (across ? 0 : i)); ++i) {
-        const TCell cell{x + (across ? i : 0), y + (across ? 0 : i)};
-        if (user.At(cell.x, cell.y) != ccSunk) break;
-        if (shotNow(cell.x, cell.y)) shots << cell;
-      }
-      // The sinking shot is named last, with the ship it sank.
-      for (qsizetype i = 0; i < shots.size(); ++i) {
-        const TCell cell = shots[i];
-        report += i + 1 < shots.size()
-                      ? QStringLiteral(" Computer fires at %1: hit.").arg(CellLabel(cell))
-                      : ComputerShot(userBefore, user, cell);
-      }
-    }
+      QStringLiteral("You fire at %1: %2.").arg(CellLabel(target), ShotResult(shot.human));
+  for (const TShot& fired : shot.computer) {
+    report +=
+        QStringLiteral(" Computer fires at %1: %2.").arg(CellLabel(fired.cell), ShotResult(fired));
   }
-  for (int x = 0; x < kBoardCells; ++x) {
-    for (int y = 0; y < kBoardCells; ++y) {
-      if (shotNow(x, y) && user.At(x, y) == ccHit) report += ComputerShot(userBefore, user, {x, y});
-    }
-  }
-  for (int x = 0; x < kBoardCells; ++x) {
-    for (int y = 0; y < kBoardCells; ++y) {
-      if (userBefore.At(x, y) == ccUserWater && user.At(x, y) == ccMiss) {
-        report += ComputerShot(userBefore, user, {x, y});
-      }
-    }
-  }
-
-  if (outcome == TShotOutcome::HumanWon) report += QStringLiteral(" You win.");
-  if (outcome == TShotOutcome::HumanLost) report += QStringLiteral(" You lose.");
+  if (shot.end == TBattleEnd::HumanWon) report += QStringLiteral(" You win.");
+  if (shot.end == TBattleEnd::HumanLost) report += QStringLiteral(" You lose.");
   return report;
+}
+
+QString DropText(const TMoveOutcome& drop) {
+  QString words = drop.drop == TDropResult::Placed
+                      ? QStringLiteral("Placed.")
+                      : QStringLiteral("Does not fit: back to the dock.");
+  if (drop.fleetComplete) words += QStringLiteral(" All ships placed: F3 is READY.");
+  return words;
 }
 
 QString FleetsReport(const TGameState& state) {

@@ -5,13 +5,13 @@
 #include <cstdint>
 
 #include "game/GameState.h"
-#include "game/MatchFlow.h"
+#include "game/Move.h"
+#include "game/ShotOutcome.h"
+#include "input/BoardSide.h"
 
 // The words a screen reader speaks for the boards. They name only what a
 // sighted player can read off the pictures: on the computer's board an intact
 // ship is exactly as unknown as water.
-
-enum class TBoardSide { User, Opponent };
 
 // "C5": the column letter A to J and the row 1 to 10.
 QString CellLabel(TCell cell);
@@ -26,12 +26,15 @@ QString DockItemName(int length, std::int32_t left);
 // and whether a drop there places it: "3-cell ship across at B2 to D2: fits."
 QString HandText(const TGameState& state, TCell target);
 
-// What the click on `target` did: the human's shot, each shot of the
-// computer's turn that followed, and the end of the game. `userBefore` and
-// `opponentBefore` are the grids as they were before the click. Empty when
-// nothing happened; on a cell already known, says so and names no shot.
-QString ShotReport(const TGrid& userBefore, const TGrid& opponentBefore, const TGameState& after,
-                   TCell target, TShotOutcome outcome);
+// What a shot did, from its outcome and the state after it: the human's shot,
+// each shot of the computer's turn in the order fired, and the end of the
+// game. Empty when nothing happened; on a cell already known, says so and
+// names no shot.
+QString ShotReport(const TShotOutcome& shot, const TGameState& after);
+
+// What the drop of the ship in the hand did: placed or back to the dock, and
+// whether the whole fleet is now on the board.
+QString DropText(const TMoveOutcome& drop);
 
 // Both fleets: for each side, the ships sunk so far and those still to sink
 // (while arranging: placed, in the dock and in the hand).

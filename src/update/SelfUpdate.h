@@ -30,8 +30,6 @@ class TSelfUpdate : public QObject {
   void Start();
 
   QProgressDialog* Progress() const { return progress_.data(); }
-  // The download in progress, if any; tests watch its buffer.
-  TFetch* CurrentFetch() const { return fetch_; }
 
  signals:
   // Started: the new program runs and this one should close; otherwise

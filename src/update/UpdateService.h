@@ -44,7 +44,6 @@ class TUpdateService : public QObject {
   void RemoveOldProgram();
 
   bool IsChecking() const { return check_ != nullptr; }
-  bool IsUpdating() const { return update_ != nullptr; }
   const QString& ProgramPath() const { return programPath_; }
   TSelfUpdate* CurrentUpdate() const { return update_; }
 

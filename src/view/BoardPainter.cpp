@@ -60,8 +60,14 @@ void DrawBoard(TCanvas& image, const TGrid& grid, float cellSize) {
 void DrawAimMarker(TCanvas& image, int x, int y, float cellSize) {
   const double c = cellSize;
   if (!(c > 0.0)) return;
-  const double cx = TruncToInt(x / c);
-  const double cy = TruncToInt(y / c);
+  DrawAimMarkerOnCell(image, TCell{TruncToInt(x / c), TruncToInt(y / c)}, cellSize);
+}
+
+void DrawAimMarkerOnCell(TCanvas& image, TCell cell, float cellSize) {
+  const double c = cellSize;
+  if (!(c > 0.0)) return;
+  const double cx = cell.x;
+  const double cy = cell.y;
   image.brushStyle = TBrushStyle::Clear;
   image.Ellipse(TruncToInt(cx * c), TruncToInt(cy * c), TruncToInt((cx + 1) * c),
                 TruncToInt((cy + 1) * c));

@@ -55,7 +55,6 @@ class TCanvas {
     image_ = image;
     device_ = false;
   }
-  QImage* Image() const { return image_; }
 
   // Draws the same logical picture on an image of device pixels: every
   // coordinate goes through `frame` (see DeviceFrame.h), lines are

@@ -33,8 +33,6 @@ class TPixelWriter {
   }
   qsizetype RowPixels() const { return stride_ / static_cast<qsizetype>(sizeof(QRgb)); }
   void NoteBox(int x1, int y1, int x2, int y2);
-  // The bounding box of everything written so far; empty when nothing was.
-  TPixelBox Touched() const { return touched_; }
 
  private:
   QImage* image_ = nullptr;

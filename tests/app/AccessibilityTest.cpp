@@ -1,6 +1,7 @@
 #include <QAccessible>
 
 #include "app/WindowFixture.h"
+#include "input/BoardSpeech.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <QSignalSpy>
 
 #include "app/WindowFixture.h"
+#include "game/ScriptedRandom.h"
+#include "input/BoardSpeech.h"
 
 using TFleet = std::array<std::int32_t, 4>;
 
@@ -268,6 +270,41 @@ TEST_F(KeyboardTest, AShipLiftedByAnyCellKeepsItsShapeByMouseAndByKeys) {
       }
     }
   }
+}
+
+// The computer's answer to a key shot is told in the order it fired: a hit on
+// F3, the sinking shot on E3 left of it, a hit on B3 and the miss below it.
+// Told from the board, the shots would come in the cells' order, E3 first.
+TEST_F(KeyboardTest, TheComputersShotsAreToldInTheOrderFired) {
+  ClickGameButton();
+  PlaceWholeFleet();
+  ClickGameButton();
+  ASSERT_TRUE(form->State().FBattle);
+  // Phase 1 of the stripes; search (5, 2); finishing along x to the left,
+  // (4, 2), sinks the two-cell ship; search (1, 2); finishing down, (1, 3).
+  auto scripted =
+      std::make_unique<TScriptedRandom>(std::vector<std::int32_t>{1, 5, 2, 0, 0, 1, 3, 1, 1});
+  const TScriptedRandom* draws = scripted.get();
+  form->SetRandomSource(std::move(scripted));
+
+  TCell water{0, 0};
+  while (form->State().FOpponentGrid.At(water.x, water.y) != ccWater) ++water.y;
+  FocusByTab(form->OpponentBoard);
+  GoTo(opponent, water);
+  Key(Qt::Key_Return);
+
+  const TGameState& state = form->State();
+  EXPECT_EQ(draws->Used(), 9u);
+  EXPECT_EQ(state.FUserGrid.At(5, 2), ccSunk);
+  EXPECT_EQ(state.FUserGrid.At(4, 2), ccSunk);
+  EXPECT_EQ(state.FUserGrid.At(1, 2), ccHit);
+  EXPECT_EQ(state.FUserGrid.At(1, 3), ccMiss);
+  EXPECT_EQ(form->UserBoard->Bitmap(), PlainBoard(state.FUserGrid))
+      << "the turn shows on the human's board";
+  EXPECT_EQ(form->UserBoard->Controller()->LastSaid().toStdString(),
+            "You fire at " + CellLabel(water).toStdString() +
+                ": miss. Computer fires at F3: hit. Computer fires at E3: hit, 2-cell ship sunk. "
+                "Computer fires at B3: hit. Computer fires at B4: miss.");
 }
 
 }  // namespace

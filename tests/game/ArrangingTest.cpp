@@ -18,13 +18,13 @@ class ArrangingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FormCreate(state);
-    NewGameMenuButtonClick(state);
+    NewGameFromMenu(state);
   }
   // Takes a ship of `length` from the dock and drops it with its first cell
   // on (cx, cy).
   TDropResult Place(int length, int cx, int cy, bool turned = false) {
     EXPECT_EQ(PickFromDock(state, length), TPickResult::Taken);
-    if (turned) TurnShip(state, ' ');
+    if (turned) TurnShip(state);
     return DropShip(state, TCell{cx, cy});
   }
   TGameState state;
@@ -38,7 +38,7 @@ TEST_F(ArrangingTest, PickTakesOneShipOfALengthThatIsLeft) {
 
   TGameState empty;
   FormCreate(empty);
-  NewGameMenuButtonClick(empty);
+  NewGameFromMenu(empty);
   empty.FShipsLeft[2] = 0;
   EXPECT_EQ(PickFromDock(empty, 3), TPickResult::Ignored);
   EXPECT_FALSE(empty.FDragging);
@@ -63,7 +63,7 @@ TEST_F(ArrangingTest, DropRules) {
   EXPECT_EQ(Place(2, -1, 5), TDropResult::Refused) << "off the board";
   EXPECT_EQ(state.FShipsLeft, (std::array<std::int32_t, 4>{3, 3, 1, 0}));
   EXPECT_EQ(state.FDragOrientation, 0) << "every drop resets the orientation";
-  EXPECT_EQ(DropShip(state, TCell{0, 0}), TDropResult::None) << "nothing in the hand";
+  EXPECT_EQ(DropShip(state, TCell{0, 0}), TDropResult::Ignored) << "nothing in the hand";
 }
 
 TEST_F(ArrangingTest, LiftedByTheMiddleCellAndDroppedThere) {
@@ -122,11 +122,10 @@ TEST_F(ArrangingTest, LiftedByAnyCellTheShipKeepsItsShapeAndComesBackWhole) {
 }
 
 TEST_F(ArrangingTest, TurningAndTheButtonAfterTheTenthShip) {
-  EXPECT_EQ(TurnShip(state, ' '), TTurnResult::Ignored) << "nothing in the hand";
+  EXPECT_EQ(TurnShip(state), TTurnResult::Ignored) << "nothing in the hand";
   ASSERT_EQ(PickFromDock(state, 4), TPickResult::Taken);
-  EXPECT_EQ(TurnShip(state, 'x'), TTurnResult::Ignored);
-  EXPECT_EQ(TurnShip(state, ' '), TTurnResult::Turned);
-  EXPECT_EQ(TurnShip(state, ' '), TTurnResult::Turned);
+  EXPECT_EQ(TurnShip(state), TTurnResult::Turned);
+  EXPECT_EQ(TurnShip(state), TTurnResult::Turned);
   EXPECT_EQ(state.FDragOrientation, 0);
   ASSERT_EQ(DropShip(state, TCell{0, 0}), TDropResult::Placed);
 
@@ -162,7 +161,7 @@ TEST_F(ArrangingTest, FleetIsAlwaysInTheDockTheHandOrOnTheBoard) {
         DropShip(state, Draw(random, 8) == 0 ? std::nullopt : std::optional<TCell>(cell));
         break;
       default:
-        TurnShip(state, ' ');
+        TurnShip(state);
         break;
     }
     const auto ships = FindShips(state.FUserGrid, {ccShip}, ccShip);

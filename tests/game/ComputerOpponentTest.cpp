@@ -184,7 +184,12 @@ TEST(ComputerTurn, HitsContinueAndTheEndTestDrawsNothing) {
   StampShip(state.FUserGrid, 2, 2, 2, 0, ccShip);
   // search (2, 2); finishing axis x side +1 -> (3, 2) sinks; search (5, 5).
   TScriptedRandom random({2, 3, 0, 1, 5, 3});
-  ComputerTurn(state, random);
+  TComputerShots fired;
+  ComputerTurn(state, random, fired);
+  ASSERT_EQ(fired.Count(), 3) << "each shot recorded as it is fired";
+  EXPECT_EQ(fired[0], (TShot{{2, 2}, TShotResult::Hit, 0}));
+  EXPECT_EQ(fired[1], (TShot{{3, 2}, TShotResult::Sunk, 2}));
+  EXPECT_EQ(fired[2], (TShot{{5, 5}, TShotResult::Miss, 0}));
   EXPECT_EQ(state.FUserGrid.At(2, 2), ccSunk);
   EXPECT_EQ(state.FUserGrid.At(3, 2), ccSunk);
   EXPECT_EQ(state.FUserGrid.At(5, 5), ccMiss);
@@ -196,7 +201,11 @@ TEST(ComputerTurn, HitsContinueAndTheEndTestDrawsNothing) {
   TGameState one = BattleState({4, 3, 2, 1}, 0);
   StampShip(one.FUserGrid, 4, 4, 1, 0, ccShip);
   TScriptedRandom r1({4, 3, 5, 3, 0, 4});
-  ComputerTurn(one, r1);
+  TComputerShots oneFired;
+  ComputerTurn(one, r1, oneFired);
+  ASSERT_EQ(oneFired.Count(), 2) << "the refused draw on halo is no shot";
+  EXPECT_EQ(oneFired[0], (TShot{{4, 4}, TShotResult::Sunk, 1}));
+  EXPECT_EQ(oneFired[1], (TShot{{0, 4}, TShotResult::Miss, 0}));
   EXPECT_EQ(one.FUserGrid.At(4, 4), ccSunk);
   EXPECT_EQ(one.FUserGrid.Count(ccHalo), 8);
   EXPECT_EQ(one.FUserGrid.At(5, 5), ccHalo) << "the second shot found halo and was drawn again";
@@ -209,7 +218,9 @@ TEST(ComputerTurn, HitsContinueAndTheEndTestDrawsNothing) {
   }
   const TGameState before = sunk;
   TScriptedRandom none({});
-  ComputerTurn(sunk, none);
+  TComputerShots noShot;
+  ComputerTurn(sunk, none, noShot);
+  EXPECT_EQ(noShot.Count(), 0);
   EXPECT_EQ(none.Used(), 0u);
   EXPECT_EQ(sunk, before);
 }

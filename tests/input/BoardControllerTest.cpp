@@ -35,7 +35,7 @@ class BoardControllerTest : public ::testing::Test {
                      [this] { Log("window"); });
     QObject::connect(&controller, &TBoardController::WindowCanvasWiped, [this] { Log("wiped"); });
     QObject::connect(&controller, &TBoardController::GameButtonChanged, [this] { Log("button"); });
-    controller.FormResize(kDesign, 40.0f);
+    controller.LayOut(kDesign, 40.0f);
     painted.clear();
   }
   void Log(const char* what) { painted.push_back(what); }
@@ -54,7 +54,7 @@ class BoardControllerTest : public ::testing::Test {
 };
 
 TEST_F(BoardControllerTest, ResizeSetsTheCellSizeAndPaintsBothBoards) {
-  controller.FormResize(kDesign, 40.0f);
+  controller.LayOut(kDesign, 40.0f);
   EXPECT_EQ(state.FCellSize, 40.0f);
   EXPECT_EQ(painted, (std::vector<std::string>{"user", "opponent"}));
   // Before the first game both grids are water: white cells, black lines.
@@ -63,7 +63,7 @@ TEST_F(BoardControllerTest, ResizeSetsTheCellSizeAndPaintsBothBoards) {
 }
 
 TEST_F(BoardControllerTest, PressesOnTheDockTakeTheShipWhosePictureHoldsThePoint) {
-  controller.NewGameMenuButtonClick();
+  controller.StartNewGame();
   EXPECT_EQ(painted, (std::vector<std::string>{"button", "user", "opponent", "window"}));
   struct Case {
     int x, y;
@@ -93,7 +93,7 @@ TEST_F(BoardControllerTest, PressesOnTheDockTakeTheShipWhosePictureHoldsThePoint
 }
 
 TEST_F(BoardControllerTest, DragDrawsOnTheWindowAndTheDropMirrorsIntoTheHumansBoard) {
-  controller.NewGameMenuButtonClick();
+  controller.StartNewGame();
   controller.OpponentBoardMouseDown(170, 170);
   painted.clear();
 
@@ -132,7 +132,7 @@ TEST_F(BoardControllerTest, DragDrawsOnTheWindowAndTheDropMirrorsIntoTheHumansBo
 }
 
 TEST_F(BoardControllerTest, HumansBoardLiftsAndForwardsInItsOwnPixels) {
-  controller.NewGameMenuButtonClick();
+  controller.StartNewGame();
   StampShip(state.FUserGrid, 2, 3, 3, 1, ccShip);
   painted.clear();
   controller.UserBoardMouseDown(2 * 40 + 5, 4 * 40 + 5);
@@ -168,7 +168,7 @@ TEST_F(BoardControllerTest, AimAndShotUseTheCellUnderTheLastMove) {
   EXPECT_EQ(opponent.pixel(130, 88), kWhiteRgb);
 
   painted.clear();
-  controller.OpponentBoardClick();
+  controller.ShootAtAim();
   EXPECT_EQ(state.FOpponentGrid.At(3, 2), ccHit);
   EXPECT_EQ(random.Used(), 0u) << "a hit keeps the turn";
   EXPECT_EQ(painted, (std::vector<std::string>{"user", "opponent"}));
@@ -177,7 +177,7 @@ TEST_F(BoardControllerTest, AimAndShotUseTheCellUnderTheLastMove) {
   // Sinking the last ship ends the game with "YOU" and "WIN".
   controller.OpponentBoardMouseMove(false, 170, 95);
   painted.clear();
-  controller.OpponentBoardClick();
+  controller.ShootAtAim();
   EXPECT_FALSE(state.FBattle);
   EXPECT_EQ(painted, (std::vector<std::string>{"user", "opponent", "user", "opponent"}));
   QImage plain = MakeBoardImage(400);
@@ -193,14 +193,14 @@ TEST_F(BoardControllerTest, NothingHappensOffTheBoardOrWithoutCellSize) {
   controller.OpponentBoardMouseMove(false, 400, 20);
   painted.clear();
   const TGameState before = state;
-  controller.OpponentBoardClick();
+  controller.ShootAtAim();
   EXPECT_EQ(state, before);
   EXPECT_TRUE(painted.empty());
 
-  controller.FormResize(TImagePlacement{}, 0.0f);
+  controller.LayOut(TImagePlacement{}, 0.0f);
   painted.clear();
   controller.OpponentBoardMouseMove(false, 0, 0);
-  controller.OpponentBoardClick();
+  controller.ShootAtAim();
   state.FBattle = false;
   state.FArranging = true;
   controller.OpponentBoardMouseDown(0, 0);

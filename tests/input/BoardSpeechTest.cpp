@@ -55,47 +55,48 @@ TEST(BoardSpeech, TheShipInTheHandSaysWhereItWouldLieAndWhetherItFits) {
       << "E2 touches the ship on F2";
   EXPECT_EQ(HandText(state, {8, 5}).toStdString(),
             "3-cell ship across at I6, past the edge: does not fit.");
-  ASSERT_EQ(TurnShip(state, ' '), TTurnResult::Turned);
+  ASSERT_EQ(TurnShip(state), TTurnResult::Turned);
   EXPECT_EQ(HandText(state, {9, 7}).toStdString(), "3-cell ship down at J8 to J10: fits.");
   // The words agree with the drop they describe.
   EXPECT_EQ(DropShip(state, TCell{9, 7}), TDropResult::Placed);
 }
 
-// Before and after one click: the human misses on C3, then the computer sinks
-// the two-cell ship on A1-B1, hits F6 and misses on J10.
-TEST(BoardSpeech, AShotReportsTheShotEveryComputerShotAndTheEnd) {
-  TGameState state;
-  state.FUserGrid.Fill(ccUserWater);
-  state.FOpponentGrid.Fill(ccWater);
-  StampShip(state.FUserGrid, 0, 0, 2, 0, ccShip);
-  StampShip(state.FUserGrid, 5, 5, 3, 1, ccShip);
-  state.FOpponentGrid.At(3, 3) = ccHiddenShip;
-  const TGrid userBefore = state.FUserGrid;
-  const TGrid opponentBefore = state.FOpponentGrid;
+TShotOutcome Fired(TShot human, std::initializer_list<TShot> computer,
+                   TBattleEnd end = TBattleEnd::GoesOn) {
+  TShotOutcome outcome;
+  outcome.kind = TShotKind::Fired;
+  outcome.human = human;
+  for (const TShot& shot : computer) outcome.computer.Add(shot);
+  outcome.end = end;
+  return outcome;
+}
 
-  state.FOpponentGrid.At(2, 2) = ccMiss;
-  state.FUserGrid.At(0, 0) = ccSunk;
-  state.FUserGrid.At(1, 0) = ccSunk;
-  for (const TCell halo : {TCell{0, 1}, TCell{1, 1}, TCell{2, 0}, TCell{2, 1}}) {
-    state.FUserGrid.At(halo.x, halo.y) = ccHalo;
-  }
-  state.FUserGrid.At(5, 5) = ccHit;
-  state.FUserGrid.At(9, 9) = ccMiss;
-  EXPECT_EQ(ShotReport(userBefore, opponentBefore, state, {2, 2}, TShotOutcome::BattleGoesOn)
+// The words follow the outcome: the human's shot, then the computer's shots
+// in the order it fired them, whatever the cells' order on the board, then
+// the end.
+TEST(BoardSpeech, AShotReportsTheShotEveryComputerShotInFiringOrderAndTheEnd) {
+  const TGameState after;
+  EXPECT_EQ(ShotReport(Fired({{2, 2}, TShotResult::Miss, 0}, {{{9, 9}, TShotResult::Sunk, 1},
+                                                              {{5, 6}, TShotResult::Hit, 0},
+                                                              {{5, 5}, TShotResult::Hit, 0},
+                                                              {{5, 4}, TShotResult::Miss, 0}}),
+                       after)
                 .toStdString(),
-            "You fire at C3: miss. Computer fires at A1: hit. Computer fires at B1: hit, 2-cell "
-            "ship sunk. Computer fires at F6: hit. Computer fires at J10: miss.");
-
-  // A sinking shot of the human that ends the game; nothing of the computer.
-  TGameState won = state;
-  const TGrid beforeWin = won.FOpponentGrid;
-  won.FOpponentGrid.At(3, 3) = ccSunk;
-  EXPECT_EQ(ShotReport(won.FUserGrid, beforeWin, won, {3, 3}, TShotOutcome::HumanWon).toStdString(),
+            "You fire at C3: miss. Computer fires at J10: hit, 1-cell ship sunk. Computer fires at "
+            "F7: hit. Computer fires at F6: hit. Computer fires at F5: miss.");
+  EXPECT_EQ(ShotReport(Fired({{1, 0}, TShotResult::Miss, 0},
+                             {{{0, 1}, TShotResult::Hit, 0}, {{0, 0}, TShotResult::Sunk, 2}},
+                             TBattleEnd::HumanLost),
+                       after)
+                .toStdString(),
+            "You fire at B1: miss. Computer fires at A2: hit. Computer fires at A1: hit, 2-cell "
+            "ship sunk. You lose.");
+  EXPECT_EQ(ShotReport(Fired({{3, 3}, TShotResult::Sunk, 1}, {}, TBattleEnd::HumanWon), after)
+                .toStdString(),
             "You fire at D4: hit, 1-cell ship sunk. You win.");
-  EXPECT_EQ(ShotReport(won.FUserGrid, won.FOpponentGrid, won, {3, 3}, TShotOutcome::Ignored), "");
-  EXPECT_EQ(
-      ShotReport(won.FUserGrid, opponentBefore, won, {2, 2}, TShotOutcome::HumanLost).toStdString(),
-      "You fire at C3: miss. You lose.");
+  EXPECT_EQ(ShotReport(Fired({{3, 4}, TShotResult::Hit, 0}, {}), after).toStdString(),
+            "You fire at D5: hit.");
+  EXPECT_EQ(ShotReport(TShotOutcome{}, after), "") << "nothing happened";
 }
 
 // A click on a cell already known fires nothing and starts no computer turn,
@@ -118,11 +119,24 @@ TEST(BoardSpeech, ACellAlreadyKnownIsNotToldAsAShot) {
                {{2, 2}, "C3 is already known: miss."},
                {{6, 6}, "G7 is already known: miss."}};
   for (const auto& c : cases) {
-    EXPECT_EQ(ShotReport(state.FUserGrid, state.FOpponentGrid, state, c.target,
-                         TShotOutcome::BattleGoesOn)
-                  .toStdString(),
-              c.words);
+    TShotOutcome known;
+    known.kind = TShotKind::AlreadyKnown;
+    known.human.cell = c.target;
+    EXPECT_EQ(ShotReport(known, state).toStdString(), c.words);
   }
+}
+
+// The drop's words come from its outcome.
+TEST(BoardSpeech, ADropIsToldFromItsOutcome) {
+  TMoveOutcome drop;
+  drop.done = true;
+  drop.drop = TDropResult::Placed;
+  EXPECT_EQ(DropText(drop).toStdString(), "Placed.");
+  drop.fleetComplete = true;
+  EXPECT_EQ(DropText(drop).toStdString(), "Placed. All ships placed: F3 is READY.");
+  drop.drop = TDropResult::Refused;
+  drop.fleetComplete = false;
+  EXPECT_EQ(DropText(drop).toStdString(), "Does not fit: back to the dock.");
 }
 
 TEST(BoardSpeech, FleetsAreToldAsTheBoardsShowThem) {
