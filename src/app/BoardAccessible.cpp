@@ -1,6 +1,7 @@
 #include "app/BoardAccessible.h"
 
 #include <QAccessible>
+#include <cassert>
 
 #include "app/BoardImage.h"
 #include "input/BoardController.h"
@@ -10,8 +11,8 @@
 
 namespace {
 
-// A part of a board with no children of its own and no widget: a cell, a
-// dock row or a report. It lives as long as its board's object.
+// A part of a board with no children of its own and no widget: a cell or a
+// dock row. It lives as long as its board's object.
 class TBoardPartAccessible : public QAccessibleInterface {
  public:
   explicit TBoardPartAccessible(TBoardAccessible* board) : board_(board) {}
@@ -43,7 +44,6 @@ class TCellAccessible final : public TBoardPartAccessible, public QAccessibleTab
     if (t == QAccessible::Name) {
       return CellName(board_->Grid(), board_->Board()->BoardSide(), cell_);
     }
-    if (t == QAccessible::Description && IsCursor()) return board_->Controller().CurrentWords();
     return {};
   }
 
@@ -97,7 +97,6 @@ class TDockRowAccessible final : public TBoardPartAccessible {
       return DockItemName(
           length_, board_->Controller().State().FShipsLeft[static_cast<std::size_t>(length_ - 1)]);
     }
-    if (t == QAccessible::Description && IsCursor()) return board_->Controller().CurrentWords();
     return {};
   }
 
@@ -120,29 +119,6 @@ class TDockRowAccessible final : public TBoardPartAccessible {
   }
 
   int length_;
-};
-
-// What the game said last, as the object that gets the focus for it.
-class TReportAccessible final : public TBoardPartAccessible {
- public:
-  TReportAccessible(TBoardAccessible* board, int index)
-      : TBoardPartAccessible(board), index_(index) {}
-
-  QAccessible::Role role() const override { return QAccessible::StaticText; }
-  QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? board_->ReportWords(index_) : QString();
-  }
-  // Where the board is: the words are about it.
-  QRect rect() const override { return board_->rect(); }
-  QAccessible::State state() const override {
-    QAccessible::State s;
-    s.focusable = true;
-    s.focused = board_->ReportFocused(index_);
-    return s;
-  }
-
- private:
-  int index_;
 };
 
 QAccessibleInterface* BoardFactory(const QString&, QObject* object) {
@@ -170,9 +146,6 @@ TBoardAccessible::~TBoardAccessible() {
     if (iface) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
   }
   for (QAccessibleInterface* iface : dockRows_) {
-    if (iface) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
-  }
-  for (QAccessibleInterface* iface : reports_) {
     if (iface) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
   }
 }
@@ -217,14 +190,11 @@ QString TBoardAccessible::text(QAccessible::Text t) const {
   return ShowsDock() ? QStringLiteral("Dock") : QStringLiteral("Computer's board");
 }
 
-int TBoardAccessible::PlaceCount() const { return ShowsDock() ? 4 : kBoardCells * kBoardCells; }
-int TBoardAccessible::childCount() const { return PlaceCount() + 2; }
+int TBoardAccessible::childCount() const { return ShowsDock() ? 4 : kBoardCells * kBoardCells; }
 
-// The table's children run row by row, as a table's cells are read; the two
-// reports follow the cells (or the dock's rows).
+// The table's children run row by row, as a table's cells are read.
 QAccessibleInterface* TBoardAccessible::child(int index) const {
   if (index < 0 || index >= childCount()) return nullptr;
-  if (index >= PlaceCount()) return Report(index - PlaceCount());
   if (ShowsDock()) return DockRow(4 - index);
   return Cell({index % kBoardCells, index / kBoardCells});
 }
@@ -237,7 +207,7 @@ int TBoardAccessible::indexOfChild(const QAccessibleInterface* iface) const {
 }
 
 QAccessibleInterface* TBoardAccessible::childAt(int x, int y) const {
-  for (int i = 0; i < PlaceCount(); ++i) {
+  for (int i = 0; i < childCount(); ++i) {
     QAccessibleInterface* c = child(i);
     if (c->rect().contains(x, y)) return c;
   }
@@ -245,21 +215,7 @@ QAccessibleInterface* TBoardAccessible::childAt(int x, int y) const {
 }
 
 QAccessibleInterface* TBoardAccessible::focusChild() const {
-  if (!HasKeyboardFocus()) return nullptr;
-  // The words hold the focus until the cursor moves on.
-  if (activeReport_ >= 0 && !Controller().CurrentWords().isEmpty()) return Report(activeReport_);
-  return CursorChild();
-}
-
-bool TBoardAccessible::ReportFocused(int index) const { return focusChild() == Report(index); }
-
-QAccessibleInterface* TBoardAccessible::Report(int index) const {
-  QAccessibleInterface*& iface = reports_[static_cast<std::size_t>(index)];
-  if (!iface) {
-    iface = new TReportAccessible(const_cast<TBoardAccessible*>(this), index);
-    QAccessible::registerAccessibleInterface(iface);
-  }
-  return iface;
+  return HasKeyboardFocus() ? CursorChild() : nullptr;
 }
 
 void* TBoardAccessible::interface_cast(QAccessible::InterfaceType t) {
@@ -309,16 +265,11 @@ QAccessibleInterface* TBoardAccessible::CursorChild() const {
   return Cell(Board()->BoardSide() == TBoardSide::User ? cursor.user : cursor.opponent);
 }
 
+bool TBoardAccessible::KindChanged() const { return ShowsDock() != seenDockMode_; }
+
 void TBoardAccessible::AnnounceChanges() {
   const bool dock = ShowsDock();
-  if (dock != seenDockMode_) {
-    seenDockMode_ = dock;
-    seenGrid_ = Grid();
-    seenDock_ = Controller().State().FShipsLeft;
-    Send(this, QAccessible::NameChanged);
-    Send(this, QAccessible::ObjectReorder);
-    return;
-  }
+  assert(dock == seenDockMode_);
   if (dock) {
     const std::array<std::int32_t, 4>& left = Controller().State().FShipsLeft;
     for (int length = 1; length <= 4; ++length) {
@@ -346,14 +297,6 @@ void TBoardAccessible::AnnounceFocus() {
   if (HasKeyboardFocus()) Send(CursorChild(), QAccessible::Focus);
 }
 
-void TBoardAccessible::AnnounceWords() {
-  if (!HasKeyboardFocus()) return;
-  Send(CursorChild(), QAccessible::DescriptionChanged);
-  activeReport_ = activeReport_ == 0 ? 1 : 0;
-  reportWords_[static_cast<std::size_t>(activeReport_)] = Controller().LastSaid();
-  Send(Report(activeReport_), QAccessible::Focus);
-}
-
 void InstallBoardAccessibility() {
   static const bool installed = [] {
     QAccessible::installFactory(BoardFactory);
@@ -364,4 +307,20 @@ void InstallBoardAccessibility() {
 
 TBoardAccessible* BoardAccessibleOf(TBoardImage* board) {
   return dynamic_cast<TBoardAccessible*>(QAccessible::queryAccessibleInterface(board));
+}
+
+// A screen reader keeps the role it learnt for an object, and Qt 6.4 cannot
+// tell it that a role changed: the dock and the computer's table are
+// therefore distinct objects. The board's object is replaced whenever it
+// changes between the two, and the old one is announced gone.
+TBoardAccessible* RenewBoardAccessible(TBoardImage* board) {
+  TBoardAccessible* old = BoardAccessibleOf(board);
+  if (!old || !old->KindChanged()) return old;
+  QAccessibleInterface* parent = old->parent();
+  Send(old, QAccessible::ObjectDestroyed);
+  QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+  TBoardAccessible* renewed = BoardAccessibleOf(board);
+  Send(renewed, QAccessible::ObjectCreated);
+  if (parent) Send(parent, QAccessible::ObjectReorder);
+  return nullptr;
 }

@@ -59,35 +59,24 @@ class TBoardAccessible final : public QAccessibleWidget, public QAccessibleTable
   // A cell's box in the board's pixels.
   QRect CellRect(TCell cell) const;
 
-  // Tells assistive technology what changed since the last call: the names of
-  // cells or dock rows, or the whole board when it turned from table to dock.
+  // Whether the board turned from table to dock or back since this object
+  // was made: it then stands for what the board was.
+  bool KindChanged() const;
+  // Tells assistive technology which names of cells or dock rows changed
+  // since the last call.
   void AnnounceChanges();
   // The cursor's cell or dock row now has the focus.
   void AnnounceFocus();
-  // The game says something new: it becomes the description of the cursor's
-  // cell or row, and the focus moves to a report whose name it is. Screen
-  // readers speak what gets the focus, where many ignore a changed name or
-  // description, so two reports take turns and each saying is a new focus.
-  void AnnounceWords();
-  // The words of report `index` (0 or 1), and whether it holds the focus.
-  QString ReportWords(int index) const { return reportWords_[static_cast<std::size_t>(index)]; }
-  bool ReportFocused(int index) const;
 
  private:
   QAccessibleInterface* Cell(TCell cell) const;
   QAccessibleInterface* DockRow(int length) const;
   QAccessibleInterface* CursorChild() const;
-  QAccessibleInterface* Report(int index) const;
-  // The cells or the dock's rows, without the two reports after them.
-  int PlaceCount() const;
 
   // Made when first asked for and kept, so that each has one id for as long
   // as the board lives.
   mutable std::array<QAccessibleInterface*, kBoardCells * kBoardCells> cells_{};
   mutable std::array<QAccessibleInterface*, 4> dockRows_{};
-  mutable std::array<QAccessibleInterface*, 2> reports_{};
-  std::array<QString, 2> reportWords_;
-  int activeReport_ = -1;
   // What was announced last.
   TGrid seenGrid_;
   std::array<std::int32_t, 4> seenDock_{};
@@ -100,3 +89,8 @@ void InstallBoardAccessibility();
 // The accessibility object of `board`, made on first asking; null when the
 // board has none (no source set).
 TBoardAccessible* BoardAccessibleOf(TBoardImage* board);
+
+// Replaces the board's object when the board turned from table to dock or
+// back, announcing the change; returns the object when it stays, null when
+// it was replaced (the new one is up to date).
+TBoardAccessible* RenewBoardAccessible(TBoardImage* board);

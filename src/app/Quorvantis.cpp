@@ -11,6 +11,7 @@
 #include <ctime>
 
 #include "app/About.h"
+#include "app/Announcer.h"
 #include "app/BoardAccessible.h"
 #include "app/BoardImage.h"
 #include "app/Notification.h"
@@ -46,7 +47,9 @@ std::uint32_t ClockSeconds() { return static_cast<std::uint32_t>(std::time(nullp
 }  // namespace
 
 TMainProjectForm::TMainProjectForm(QWidget* parent)
-    : QMainWindow(parent), random_(std::make_unique<TEngineRandom>()) {
+    : QMainWindow(parent),
+      random_(std::make_unique<TEngineRandom>()),
+      announcer_(std::make_unique<TAnnouncer>(this)) {
   setWindowTitle(QStringLiteral("Quorvantis"));
   QFont font(QStringLiteral("Tahoma"), 8);
   font.setStyleHint(QFont::SansSerif);
@@ -149,7 +152,7 @@ void TMainProjectForm::ShowPaintedBoard(TBoardImage* board) {
   board->update();
   overlay_->WipeAtNextPaint(board->geometry());
   if (QAccessible::isActive()) {
-    if (TBoardAccessible* iface = BoardAccessibleOf(board)) iface->AnnounceChanges();
+    if (TBoardAccessible* iface = RenewBoardAccessible(board)) iface->AnnounceChanges();
   }
 }
 
@@ -217,24 +220,9 @@ bool TMainProjectForm::focusNextPrevChild(bool next) {
   return true;
 }
 
-// What the game says reaches a screen reader through the focused object: the
-// cursor's cell or dock row, or the window itself when no board has the focus.
-void TMainProjectForm::Speak(const QString& words) {
-  if (!QAccessible::isActive()) return;
-  const std::optional<TBoardSide> focus = controller_->Cursor().focus;
-  if (!focus) {
-    // Qt announces a new description itself; the same words again (R) are
-    // announced here.
-    const bool same = accessibleDescription() == words;
-    setAccessibleDescription(words);
-    if (same) {
-      QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-      QAccessible::updateAccessibility(&event);
-    }
-    return;
-  }
-  if (TBoardAccessible* iface = BoardAccessibleOf(BoardOf(*focus))) iface->AnnounceWords();
-}
+// What the game says reaches a screen reader as an announcement, whatever
+// holds the focus, so that the focus stays on the cell the words are about.
+void TMainProjectForm::Speak(const QString& words) { announcer_->Announce(words); }
 
 void TMainProjectForm::SetRandomSource(std::unique_ptr<TRandomSource> random) {
   random_ = std::move(random);

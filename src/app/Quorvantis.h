@@ -17,6 +17,7 @@ class QPushButton;
 class QShowEvent;
 class QKeyEvent;
 class TAboutForm;
+class TAnnouncer;
 class TBoardController;
 class TNotificationForm;
 class TBoardImage;
@@ -43,6 +44,8 @@ class TMainProjectForm final : public QMainWindow {
   const TGameState& State() const { return state_; }
   // The window's own canvas, drawn above both boards.
   const TWindowOverlay& Overlay() const { return *overlay_; }
+  // What carries the game's words to assistive technology.
+  const TAnnouncer& Announcer() const { return *announcer_; }
   // The client area: the menu bar excluded.
   QWidget* ClientArea() const;
 
@@ -116,6 +119,7 @@ class TMainProjectForm final : public QMainWindow {
 
   TGameState state_;
   std::unique_ptr<TRandomSource> random_;
+  std::unique_ptr<TAnnouncer> announcer_;
   TWindowOverlay* overlay_ = nullptr;
   TBoardController* controller_ = nullptr;
   bool shown_ = false;

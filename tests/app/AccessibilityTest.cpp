@@ -1,5 +1,6 @@
 #include <QAccessible>
 
+#include "app/Announcer.h"
 #include "app/WindowFixture.h"
 #include "input/BoardSpeech.h"
 
@@ -18,6 +19,8 @@ class AccessibilityTest : public WindowTest {
     return iface ? iface->text(QAccessible::Name).toStdString() : "(none)";
   }
   void Key(Qt::Key key) { QTest::keyClick(Window(), key); }
+  // The words announced last.
+  std::string Said() const { return form->Announcer().Words().toStdString(); }
   void FocusByTab(QWidget* board) {
     for (int i = 0; i < 3 && (i == 0 || form->focusWidget() != board); ++i) Key(Qt::Key_Tab);
     ASSERT_EQ(form->focusWidget(), board);
@@ -48,7 +51,7 @@ TEST_F(AccessibilityTest, BoardsAreTablesOfNamedCellsAndTheDockListsTheShipsToPl
   EXPECT_EQ(opponent->role(), QAccessible::List);
   EXPECT_EQ(Name(opponent), "Dock");
   EXPECT_EQ(opponent->tableInterface(), nullptr) << "the dock is no table of cells";
-  ASSERT_EQ(opponent->childCount(), 4 + 2) << "the four rows, then the two reports";
+  ASSERT_EQ(opponent->childCount(), 4) << "the four rows and nothing else";
   EXPECT_EQ(Name(opponent->child(0)), "4-cell ship: 1 to place");
   EXPECT_EQ(Name(opponent->child(3)), "1-cell ship: 4 to place");
   EXPECT_EQ(opponent->child(1)->role(), QAccessible::ListItem);
@@ -66,9 +69,8 @@ TEST_F(AccessibilityTest, NothingOnTheComputersBoardBetraysAHiddenShip) {
 
   QAccessibleInterface* board = Of(form->OpponentBoard);
   EXPECT_EQ(board->role(), QAccessible::Table);
-  EXPECT_EQ(board->childCount(), 100 + 2) << "the cells, then the two reports";
-  EXPECT_EQ(board->child(100)->role(), QAccessible::StaticText);
-  EXPECT_EQ(board->child(100)->text(QAccessible::Name), "") << "nothing said yet";
+  EXPECT_EQ(board->childCount(), 100) << "the cells and nothing else";
+  EXPECT_EQ(board->child(100), nullptr);
   EXPECT_EQ(board->tableInterface()->caption(), nullptr);
   EXPECT_EQ(board->tableInterface()->summary(), nullptr);
   EXPECT_EQ(board->text(QAccessible::Description), "");
@@ -97,7 +99,7 @@ TEST_F(AccessibilityTest, NothingOnTheComputersBoardBetraysAHiddenShip) {
   }
 }
 
-TEST_F(AccessibilityTest, TheFocusedCellSaysWhatTheKeysDid) {
+TEST_F(AccessibilityTest, TheKeysAreAnsweredByAnAnnouncementOutsideTheBoards) {
   Key(Qt::Key_F2);
   FocusByTab(form->UserBoard);
   QAccessibleInterface* user = Of(form->UserBoard);
@@ -108,27 +110,23 @@ TEST_F(AccessibilityTest, TheFocusedCellSaysWhatTheKeysDid) {
   EXPECT_FALSE(user->tableInterface()->cellAt(0, 0)->state().focused);
 
   Key(Qt::Key_Return);
-  EXPECT_EQ(user->focusChild()->text(QAccessible::Description).toStdString(),
-            "4-cell ship across at B1 to E1: fits.");
+  EXPECT_EQ(Said(), "4-cell ship across at B1 to E1: fits.");
+  EXPECT_EQ(Name(user->focusChild()), "B1, water") << "the focus stays on the cell";
   Key(Qt::Key_Space);
-  EXPECT_EQ(user->focusChild()->text(QAccessible::Description).toStdString(),
-            "4-cell ship down at B1 to B4: fits.");
+  EXPECT_EQ(Said(), "4-cell ship down at B1 to B4: fits.");
   Key(Qt::Key_Right);
   EXPECT_EQ(Name(user->focusChild()), "C1, water");
-  EXPECT_EQ(user->focusChild()->text(QAccessible::Description).toStdString(),
-            "4-cell ship down at C1 to C4: fits.");
+  EXPECT_EQ(Said(), "4-cell ship down at C1 to C4: fits.");
   Key(Qt::Key_Return);
   EXPECT_EQ(Name(user->focusChild()), "C1, your ship");
-  EXPECT_EQ(user->focusChild()->text(QAccessible::Description).toStdString(), "Placed.");
+  EXPECT_EQ(Said(), "Placed.");
   Key(Qt::Key_F);
-  EXPECT_EQ(user->focusChild()->text(QAccessible::Description).toStdString(),
-            "Your fleet: placed 1 4-cell; to place 2 3-cell, 3 2-cell and 4 1-cell.");
+  EXPECT_EQ(Said(), "Your fleet: placed 1 4-cell; to place 2 3-cell, 3 2-cell and 4 1-cell.");
   Key(Qt::Key_Down);
   EXPECT_EQ(user->focusChild()->text(QAccessible::Description), "")
-      << "words belong to the cell where they were said";
+      << "the words are announced, never left on a cell to be read again";
   Key(Qt::Key_R);
-  EXPECT_EQ(user->focusChild()->text(QAccessible::Description).toStdString(),
-            "Your fleet: placed 1 4-cell; to place 2 3-cell, 3 2-cell and 4 1-cell.");
+  EXPECT_EQ(Said(), "Your fleet: placed 1 4-cell; to place 2 3-cell, 3 2-cell and 4 1-cell.");
 
   // The rest of the fleet by mouse, then a shot by keys.
   DragFromDock(3, 4, 0);
@@ -145,9 +143,10 @@ TEST_F(AccessibilityTest, TheFocusedCellSaysWhatTheKeysDid) {
   ASSERT_TRUE(form->State().FBattle);
   FocusByTab(form->OpponentBoard);
   QAccessibleInterface* opponent = Of(form->OpponentBoard);
+  EXPECT_EQ(opponent->role(), QAccessible::Table);
   EXPECT_EQ(Name(opponent->focusChild()), "A1, unknown");
   Key(Qt::Key_Return);
-  const QString said = opponent->focusChild()->text(QAccessible::Description);
+  const QString said = QString::fromStdString(Said());
   const TCellCode a1 = form->State().FOpponentGrid.At(0, 0);
   const QString result = a1 == ccMiss ? "miss." : a1 == ccHit ? "hit." : "hit, 1-cell ship sunk.";
   EXPECT_TRUE(said.startsWith(QStringLiteral("You fire at A1: ") + result)) << said.toStdString();

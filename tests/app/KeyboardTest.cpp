@@ -225,6 +225,96 @@ TEST_F(KeyboardTest, AMouseGameNeverShowsTheCursorNorMovesTheFocus) {
   EXPECT_EQ(form->OpponentBoard->Bitmap(), PlainBoard(form->State().FOpponentGrid));
 }
 
+// An arrow that points off a board, or past the dock's first or last row,
+// leaves the cursor where it is; the opposite arrow then moves it again.
+TEST_F(KeyboardTest, TheCursorStaysOnAnEdgeCellAtEachOfTheFourEdges) {
+  struct Edge {
+    TCell corner;
+    Qt::Key off;
+    Qt::Key back;
+    TCell afterBack;
+  };
+  const Edge edges[] = {{{0, 0}, Qt::Key_Left, Qt::Key_Right, {1, 0}},
+                        {{0, 0}, Qt::Key_Up, Qt::Key_Down, {0, 1}},
+                        {{9, 9}, Qt::Key_Right, Qt::Key_Left, {8, 9}},
+                        {{9, 9}, Qt::Key_Down, Qt::Key_Up, {9, 8}}};
+  const auto cursorOf = [this](TBoardImage* board) {
+    const TBoardCursor& cursor = board->Controller()->Cursor();
+    return board == form->UserBoard ? cursor.user : cursor.opponent;
+  };
+  const auto check = [&](TBoardImage* board, TCell& tracked) {
+    for (const Edge& edge : edges) {
+      SCOPED_TRACE(testing::Message()
+                   << (board == form->UserBoard ? "user" : "opponent") << " corner "
+                   << edge.corner.x << "," << edge.corner.y << " key " << edge.off);
+      GoTo(tracked, edge.corner);
+      ASSERT_EQ(cursorOf(board), edge.corner);
+      Key(edge.off);
+      Key(edge.off);
+      EXPECT_EQ(cursorOf(board), edge.corner);
+      EXPECT_EQ(form->focusWidget(), board);
+      Key(edge.back);
+      EXPECT_EQ(cursorOf(board), edge.afterBack);
+      tracked = edge.afterBack;
+    }
+  };
+
+  Key(Qt::Key_F2);
+  FocusByTab(form->UserBoard);
+  check(form->UserBoard, user);
+
+  // The dock: Up and Left go to longer ships, Down and Right to shorter ones.
+  FocusByTab(form->OpponentBoard);
+  const TBoardCursor& cursor = form->OpponentBoard->Controller()->Cursor();
+  ASSERT_EQ(cursor.dockLength, 4);
+  for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Left}) {
+    Key(key);
+    EXPECT_EQ(cursor.dockLength, 4) << key;
+  }
+  for (int i = 0; i < 3; ++i) Key(Qt::Key_Down);
+  ASSERT_EQ(cursor.dockLength, 1);
+  for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right}) {
+    Key(key);
+    EXPECT_EQ(cursor.dockLength, 1) << key;
+  }
+  Key(Qt::Key_Up);
+  EXPECT_EQ(cursor.dockLength, 2);
+  EXPECT_EQ(form->State().FShipsLeft, kFullFleet) << "moving takes no ship";
+
+  PlaceWholeFleet();
+  ClickGameButton();
+  ASSERT_TRUE(form->State().FBattle);
+  FocusByTab(form->OpponentBoard);
+  const TGameState before = form->State();
+  check(form->OpponentBoard, opponent);
+  EXPECT_EQ(form->State().FOpponentGrid, before.FOpponentGrid) << "arrows never shoot";
+}
+
+// Enter held down after a drop: the repeats must not lift the ship just
+// placed, nor take another one.
+TEST_F(KeyboardTest, AHeldEnterAfterADropLeavesTheShipPlaced) {
+  Key(Qt::Key_F2);
+  FocusByTab(form->UserBoard);
+  GoTo(user, {2, 3});
+  Key(Qt::Key_Return);
+  ASSERT_TRUE(form->State().FDragging);
+  Key(Qt::Key_Return);
+  ASSERT_FALSE(form->State().FDragging);
+  const TGameState placed = form->State();
+  ASSERT_EQ(placed.FUserGrid.At(2, 3), ccShip);
+  for (int i = 0; i < 5; ++i) AutoRepeatedEnter();
+  EXPECT_EQ(form->State(), placed);
+
+  // The same held on empty water: one ship taken by the press, none by the
+  // repeats.
+  GoTo(user, {2, 6});
+  Key(Qt::Key_Return);
+  ASSERT_TRUE(form->State().FDragging);
+  const TGameState holding = form->State();
+  for (int i = 0; i < 5; ++i) AutoRepeatedEnter();
+  EXPECT_EQ(form->State(), holding);
+}
+
 // Every ship shape lifted by each of its cells, once by the mouse and once by
 // keys: the hand keeps the ship's length and direction, the cell it was taken
 // by is its first cell, and put back with that cell on the old first cell it

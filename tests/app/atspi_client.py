@@ -148,6 +148,9 @@ class OrcaLog:
     is written: one "SPEECH OUTPUT: '...'" line per phrase."""
 
     PHRASE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?\{")
+    # What Orca generates for a focused table cell: the cell alone, or the
+    # whole row when it reads the row.
+    CELL_ROW = re.compile(r"---->  tableCellRow=\[(.*)\]$")
 
     def __init__(self, path, session):
         self.path = path
@@ -155,6 +158,9 @@ class OrcaLog:
         self.offset = 0
         self.partial = ""
         self.phrases = []
+        self.rows_read = []
+        self.role_words = {Atspi.role_get_name(Atspi.Role(i)) for i in range(1, int(Atspi.Role.LAST_DEFINED))}
+        self.role_words -= {"", "unknown", "invalid"}
 
     def read(self):
         with open(self.path, encoding="utf-8", errors="replace") as log:
@@ -167,7 +173,29 @@ class OrcaLog:
             match = self.PHRASE.search(line)
             if match:
                 self.phrases.append(match[1])
+            match = self.CELL_ROW.search(line)
+            if match and len(re.findall(rf"\b{CELL}, ", match[1])) > 1:
+                self.rows_read.append(match[1])
         return self.phrases
+
+    def ends_in_role_word(self, phrase):
+        """Words followed by the role of the object that carried them, as in
+        "You fire at A1: miss. label." (a role word alone, such as "table." on
+        entering a board, is the object's own role)."""
+        words = phrase.rstrip(". ").rsplit(" ", 2)
+        tail = {" ".join(words[-n:]) for n in (1, 2) if len(words) > n}
+        return bool(tail & self.role_words)
+
+    def summary(self):
+        """What the whole game sounded like: the utterances that end in a
+        role word, and the rows read whole; fails on a row read whole."""
+        phrases = self.read()
+        ending = [p for p in phrases if self.ends_in_role_word(p)]
+        print(f"the screen reader spoke {len(phrases)} utterances, {len(ending)} ending in a role word"
+              + (f", such as {sorted(set(ending))[:5]}" if ending else ""))
+        print(f"rows read whole: {len(self.rows_read)}")
+        check(not self.rows_read, f"the screen reader read {len(self.rows_read)} rows whole, "
+                                  f"the first: {self.rows_read[0][:120] if self.rows_read else ''}")
 
     def mark(self):
         return len(self.read())
@@ -380,6 +408,7 @@ class Game:
         self.opponent_known = {}  # (x, y) -> word
         self.sunk = {"user": {n: 0 for n in FLEET}, "computer": {n: 0 for n in FLEET}}
         self.last_said = None
+        self.notification = None
         self.shots = 0
         self.boards = {}
 
@@ -421,8 +450,6 @@ class Game:
         dock = fresh(self.board(TEXTS["dock"], pyatspi.ROLE_LIST))
         counts = {}
         for item in dock:
-            if item.getRole() == pyatspi.ROLE_LABEL:
-                continue  # the reports the game's words take the focus in
             check(item.getRole() == pyatspi.ROLE_LIST_ITEM, f"the dock holds {describe(item)}")
             match = TEXTS["dock_item"].match(fresh(item).name)
             check(match, f"a dock row is named {item.name!r}")
@@ -434,17 +461,9 @@ class Game:
         return parent.name if parent is not None else None
 
     def said(self):
-        """What the focused object of the focused board says now: the report
-        that holds the focus, or else the cursor's cell."""
-        board = fresh(self.board(self.focus_board))
-        for i in range(board.childCount - 2, board.childCount):
-            report = board[i]
-            if report.getRole() == pyatspi.ROLE_LABEL and "focused" in states(report):
-                return fresh(report).name
-        x, y = self.cursor[self.focus_board]
-        cell = self.cell(self.focus_board, x, y)
-        check("focused" in states(cell), f"{describe(cell)} under the cursor is not focused")
-        return cell.description
+        """What the game said last: the name of its notification."""
+        check(self.notification is not None, "the game has announced nothing")
+        return fresh(self.notification).name
 
     # -- keys and the events that answer them ------------------------------
 
@@ -465,16 +484,17 @@ class Game:
         return cell
 
     def wait_said(self, accept, what):
-        """Waits for the focus to move to a board's report whose name, the
-        game's new words, satisfies accept, and returns those words. A screen
-        reader speaks what gets the focus; a changed name or description of the
-        object that already has it goes unspoken."""
-        # The focus event is the fact: by the time it is read, a later key may
-        # have moved the focus on to the other report.
-        def check_text(_, source):
-            return (source.getRole() == pyatspi.ROLE_LABEL and self.board_of(source) is not None
+        """Waits for the game's notification to show with words that satisfy
+        accept, and returns those words. The notification lies in a status bar
+        of the window, outside both boards, and the focus stays where it was."""
+        def check_text(shown, source):
+            if not shown or source.getRole() != pyatspi.ROLE_NOTIFICATION:
+                return False
+            bar = source.parent
+            return (bar is not None and bar.getRole() == pyatspi.ROLE_STATUS_BAR
                     and accept(fresh(source).name))
-        source = self.session.wait_event("focus:", check_text, what)
+        source = self.session.wait_event("object:state-changed:showing", check_text, what)
+        self.notification = source
         self.last_said = fresh(source).name
         return self.last_said
 
@@ -680,8 +700,11 @@ class Game:
                 check(not re.search(CELL, words), f"the computer's board's {describe(extra)} says {words!r}")
         check(not re.search(CELL, f"{board.name} {board.description}"),
               f"the computer's board is described as {board.description!r}")
-        check(board.childCount == 102, f"the computer's board has {board.childCount} children, "
-                                       "not its 100 cells and the two reports")
+        check(board.childCount == 100, f"the computer's board has {board.childCount} children, "
+                                       "not its 100 cells")
+        others = [describe(board[i]) for i in range(board.childCount)
+                  if board[i].getRole() != pyatspi.ROLE_TABLE_CELL]
+        check(not others, f"the computer's board holds more than cells: {others[:3]}")
         looks = {}
         cursor = self.cursor.get(TEXTS["computer_board"]) if self.focus_board == TEXTS["computer_board"] else None
         for y in range(10):
@@ -746,7 +769,11 @@ class Game:
             name = cell.name
             spoken = self.orca.wait_spoken(mark, lambda p: name in p,
                                            f"the screen reader to speak the focused cell {name!r}")
-            print(f"the screen reader spoke: {spoken!r}")
+            heard = self.orca.read()[mark:]
+            print(f"the screen reader spoke: {heard!r}")
+            roles = [p for p in heard if re.match(r"^(table|list)\b", p)]
+            check(roles and all(p.startswith("table") for p in roles),
+                  f"the computer's board is not heard as a table on the first Tab: {heard!r}")
 
     def check_fleets(self):
         self.session.drop_events()
@@ -996,6 +1023,8 @@ def main():
         new_game_by_menu(session, game)
         print(f"{end} New game from the menu by keys starts arranging again")
         session.close_window()
+        if game.orca:
+            game.orca.summary()
     except CheckFailed as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
         return 1
