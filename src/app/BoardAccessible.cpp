@@ -11,6 +11,20 @@
 
 namespace {
 
+// Orca, by default, reads every cell of a table's row aloud whenever an
+// object with the table-cell role takes the focus in a row other than the
+// last one: ten cells on every Up or Down. Over AT-SPI a cell is therefore a
+// list item, which Orca speaks by its name alone; it stays a cell of the
+// table (the table's interface still finds it by row and column, and the
+// cell still tells its row and column), so the board is still heard as a
+// table of 10 rows and 10 columns. Windows screen readers read one cell at a
+// time, and there the cell keeps its role.
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+constexpr QAccessible::Role kBoardCellRole = QAccessible::ListItem;
+#else
+constexpr QAccessible::Role kBoardCellRole = QAccessible::Cell;
+#endif
+
 // A part of a board with no children of its own and no widget: a cell or a
 // dock row. It lives as long as its board's object.
 class TBoardPartAccessible : public QAccessibleInterface {
@@ -38,7 +52,7 @@ class TCellAccessible final : public TBoardPartAccessible, public QAccessibleTab
  public:
   TCellAccessible(TBoardAccessible* table, TCell cell) : TBoardPartAccessible(table), cell_(cell) {}
 
-  QAccessible::Role role() const override { return QAccessible::Cell; }
+  QAccessible::Role role() const override { return kBoardCellRole; }
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) {

@@ -41,7 +41,15 @@ TEST_F(AccessibilityTest, BoardsAreTablesOfNamedCellsAndTheDockListsTheShipsToPl
   EXPECT_EQ(table->rowDescription(9).toStdString(), "10");
   QAccessibleInterface* c5 = table->cellAt(4, 2);
   EXPECT_EQ(Name(c5), "C5, water");
+  // A list item over AT-SPI, or Orca reads the whole row on Up and Down; a
+  // cell of the table all the same, found and placed by row and column.
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  EXPECT_EQ(c5->role(), QAccessible::ListItem);
+#else
   EXPECT_EQ(c5->role(), QAccessible::Cell);
+#endif
+  ASSERT_NE(c5->tableCellInterface(), nullptr);
+  EXPECT_EQ(c5->tableCellInterface()->table(), user);
   EXPECT_EQ(c5->tableCellInterface()->rowIndex(), 4);
   EXPECT_EQ(c5->tableCellInterface()->columnIndex(), 2);
   EXPECT_EQ(user->indexOfChild(c5), 42);

@@ -27,6 +27,9 @@ except ImportError as error:
 
 # Every text the game is expected to show over the bus, in one place.
 CELL = r"[A-J](?:10|[1-9])"
+# A board's cells are list items over AT-SPI (in a table, found by row and
+# column through it): Orca reads a whole row aloud for a focused table cell.
+CELL_ROLE = pyatspi.ROLE_LIST_ITEM
 RESULT = r"(?P<{0}>miss|hit|hit, (?P<{0}_sunk>[1-4])-cell ship sunk)"
 COUNTS = r"none|(?:\d [1-4]-cell(?:, | and )?)+"
 TEXTS = {
@@ -148,9 +151,8 @@ class OrcaLog:
     is written: one "SPEECH OUTPUT: '...'" line per phrase."""
 
     PHRASE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?\{")
-    # What Orca generates for a focused table cell: the cell alone, or the
-    # whole row when it reads the row.
-    CELL_ROW = re.compile(r"---->  tableCellRow=\[(.*)\]$")
+    # Where Orca begins to handle one event (a key, a focus change...).
+    EVENT = "vvvvv PROCESS "
 
     def __init__(self, path, session):
         self.path = path
@@ -159,6 +161,7 @@ class OrcaLog:
         self.partial = ""
         self.phrases = []
         self.rows_read = []
+        self.block_cells = set()
         self.role_words = {Atspi.role_get_name(Atspi.Role(i)) for i in range(1, int(Atspi.Role.LAST_DEFINED))}
         self.role_words -= {"", "unknown", "invalid"}
 
@@ -170,12 +173,17 @@ class OrcaLog:
         lines = (self.partial + chunk).split("\n")
         self.partial = lines.pop()
         for line in lines:
+            if line.startswith(self.EVENT):
+                self.block_cells = set()
             match = self.PHRASE.search(line)
             if match:
                 self.phrases.append(match[1])
-            match = self.CELL_ROW.search(line)
-            if match and len(re.findall(rf"\b{CELL}, ", match[1])) > 1:
-                self.rows_read.append(match[1])
+                # Ten cells spoken for one event are a row read whole,
+                # whatever the role that made Orca read it.
+                before = len(self.block_cells)
+                self.block_cells.update(re.findall(rf"\b({CELL}), ", match[1]))
+                if before == 1 and len(self.block_cells) == 2:
+                    self.rows_read.append(" ".join(self.phrases[-2:]))
         return self.phrases
 
     def ends_in_role_word(self, phrase):
@@ -375,10 +383,16 @@ def find_all(root, role=None, name=None, into_tables=False):
     def walk(node):
         if node is None:
             return
-        if (role is None or node.getRole() == role) and (name is None or node.name == name):
+        try:
+            node_role = node.getRole()
+        except GLib.GError:
+            # A board's object replaced (table to dock or back) while the
+            # walk was on its way: the one that replaced it is met instead.
+            return
+        if (role is None or node_role == role) and (name is None or node.name == name):
             found.append(node)
         # A board's hundred cells are read through the table, not searched.
-        if not into_tables and node.getRole() in (pyatspi.ROLE_TABLE, pyatspi.ROLE_LIST):
+        if not into_tables and node_role in (pyatspi.ROLE_TABLE, pyatspi.ROLE_LIST):
             return
         for child in node:
             walk(child)
@@ -472,7 +486,7 @@ class Game:
         given) and records the cursor there."""
         label = to_label(x, y) if x is not None else None
         def accept(_, source):
-            if source.getRole() != pyatspi.ROLE_TABLE_CELL or self.board_of(source) != board:
+            if source.getRole() != CELL_ROLE or self.board_of(source) != board:
                 return False
             return label is None or fresh(source).name.startswith(label + ", ")
         cell = self.session.wait_event("focus:", accept, what or f"the focus on {board} {label or ''}")
@@ -703,7 +717,7 @@ class Game:
         check(board.childCount == 100, f"the computer's board has {board.childCount} children, "
                                        "not its 100 cells")
         others = [describe(board[i]) for i in range(board.childCount)
-                  if board[i].getRole() != pyatspi.ROLE_TABLE_CELL]
+                  if board[i].getRole() != CELL_ROLE]
         check(not others, f"the computer's board holds more than cells: {others[:3]}")
         looks = {}
         cursor = self.cursor.get(TEXTS["computer_board"]) if self.focus_board == TEXTS["computer_board"] else None
@@ -741,7 +755,7 @@ class Game:
         session.pump()
         for kind, _, source in session.events:
             try:
-                board = self.board_of(source) if source.getRole() == pyatspi.ROLE_TABLE_CELL else None
+                board = self.board_of(source) if source.getRole() == CELL_ROLE else None
             except Exception:
                 board = None
             check(board != TEXTS["computer_board"],
