@@ -28,11 +28,15 @@
 // Wine loads it instead of its own with WINEDLLOVERRIDES=uiautomationcore=n
 // from the prefix's system32; the port it listens on goes to the file named in
 // QUORVANTIS_UIA_PORT_FILE.
+// Winsock before windows.h, which would bring the old one; windows.h before
+// the COM headers, which need its types.
+// clang-format off
 #include <winsock2.h>
 #include <ws2tcpip.h>
 #include <windows.h>
 #include <oleauto.h>
 #include <uiautomationcore.h>
+// clang-format on
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,10 +45,11 @@
 #include <string>
 #include <vector>
 
-namespace {
-
 // The control pattern interfaces the checks read, as Windows' headers declare
 // them (mingw-w64's uiautomationcore.h has only the element interfaces).
+// Outside the unnamed namespace: GCC takes a class there that nothing in this
+// file derives from to have no implementation, and turns the calls into
+// jumps to nowhere.
 struct IGridProviderStandIn : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE GetItem(int row, int column,
                                             IRawElementProviderSimple** item) = 0;
@@ -58,6 +63,9 @@ struct IGridItemProviderStandIn : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_ColumnSpan(int* span) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_ContainingGrid(IRawElementProviderSimple** grid) = 0;
 };
+
+namespace {
+
 const GUID kIidGridProvider = {
     0xb17d6187, 0x0907, 0x464b, {0xa1, 0x68, 0x0e, 0xf1, 0x7a, 0x15, 0x72, 0xb1}};
 const GUID kIidGridItemProvider = {
@@ -216,10 +224,9 @@ std::string Element(int id) {
   IRawElementProviderSimple* element = ElementOf(id);
   if (!element) return "{\"error\":\"no element " + std::to_string(id) + "\"}";
   static const std::pair<const char*, int> kMain[] = {
-      {"name", 30005},      {"type", 30003},       {"localized_type", 30004},
-      {"focused", 30008},   {"focusable", 30009},  {"enabled", 30010},
-      {"automation_id", 30011}, {"class", 30012}, {"help", 30013},
-      {"offscreen", 30022}, {"description", 30159}};
+      {"name", 30005},      {"type", 30003},      {"localized_type", 30004}, {"focused", 30008},
+      {"focusable", 30009}, {"enabled", 30010},   {"automation_id", 30011},  {"class", 30012},
+      {"help", 30013},      {"offscreen", 30022}, {"description", 30159}};
   std::string out = "{\"id\":" + std::to_string(id);
   for (const auto& [key, property] : kMain) {
     out += ",\"" + std::string(key) + "\":" + Property(element, property);
@@ -455,9 +462,8 @@ HRESULT WINAPI UiaRaiseAutomationEvent(IRawElementProviderSimple* element, int e
 HRESULT WINAPI UiaRaiseAutomationPropertyChangedEvent(IRawElementProviderSimple* element,
                                                       int property, VARIANT, VARIANT value) {
   if (!element) return E_INVALIDARG;
-  Record("\"kind\":\"property\",\"property\":" + std::to_string(property) +
-         ",\"value\":" + (value.vt == VT_EMPTY ? std::string("null") : Json(value)) + "," +
-         Source(element));
+  Record("\"kind\":\"property\",\"property\":" + std::to_string(property) + ",\"value\":" +
+         (value.vt == VT_EMPTY ? std::string("null") : Json(value)) + "," + Source(element));
   return S_OK;
 }
 
@@ -465,9 +471,8 @@ HRESULT WINAPI UiaRaiseNotificationEvent(IRawElementProviderSimple* element, int
                                          int processing, BSTR text, BSTR activity) {
   if (!element) return E_INVALIDARG;
   Record("\"kind\":\"notification\",\"notification_kind\":" + std::to_string(kind) +
-         ",\"processing\":" + std::to_string(processing) +
-         ",\"text\":" + Quoted(Utf8(text, text ? static_cast<int>(SysStringLen(text)) : 0)) +
-         ",\"activity\":" +
+         ",\"processing\":" + std::to_string(processing) + ",\"text\":" +
+         Quoted(Utf8(text, text ? static_cast<int>(SysStringLen(text)) : 0)) + ",\"activity\":" +
          Quoted(Utf8(activity, activity ? static_cast<int>(SysStringLen(activity)) : 0)) + "," +
          Source(element));
   return S_OK;
