@@ -150,7 +150,7 @@ class Session:
 
     def close(self):
         try:
-            if self.game is not None:
+            if self.game is not None and self.game.poll() is None:
                 self.game.kill()
                 self.game.wait(timeout=30)
         finally:
@@ -158,6 +158,16 @@ class Session:
             if os.path.exists(self.wine_own):
                 os.replace(self.wine_own, self.installed)
             self.game_log.close()
+
+    def close_window(self):
+        """Alt+F4, as a player closes the window: the game must end by
+        itself, and cleanly, with the stand-in still holding Qt's providers."""
+        self.key("alt+F4")
+        try:
+            code = self.game.wait(timeout=DEADLINE_S)
+        except subprocess.TimeoutExpired:
+            raise CheckFailed(f"the game did not end within {DEADLINE_S:.0f} s of Alt+F4") from None
+        check(code == 0, f"the game ended with exit code {code} after Alt+F4")
 
     def _probe(self, *args):
         with tempfile.TemporaryFile(mode="w+") as output:
@@ -263,6 +273,14 @@ def is_focus(event):
     return event["kind"] == "event" and event["event"] == FOCUS_CHANGED
 
 
+def summary(event):
+    """An event in a few words: what it was and the type and name of its source."""
+    what = {"event": lambda: "focus" if is_focus(event) else f"event {event['event']}",
+            "property": lambda: f"property {event['property']} = {event['value']!r}",
+            "notification": lambda: f"notification {event['text']!r}"}[event["kind"]]()
+    return f"{what} on type {event['type']} {event['name']!r} in {event.get('parent_name')!r}"
+
+
 class Game:
     """One game played by keys, with what the player knows of it."""
 
@@ -280,6 +298,7 @@ class Game:
         self.boards = {}
         self.cells = {}
         self.channels = {"focus": 0, "notification": 0}
+        self.last_channel = None
 
     # -- reading ----------------------------------------------------------------
 
@@ -358,6 +377,7 @@ class Game:
         event = self.session.wait_event(heard, what, deadline_s)
         channel = "notification" if event["kind"] == "notification" else "focus"
         self.channels[channel] += 1
+        self.last_channel = channel
         return event["text"] if channel == "notification" else event["name"]
 
     def expect_announcement(self, name, accept, what):
@@ -368,7 +388,8 @@ class Game:
             print(f"{name}: notification {event['text']!r} from {event['name']!r}")
             self.outcomes.expect(name, True, "")
         except CheckFailed as failure:
-            self.outcomes.expect(name, False, str(failure).split(";")[0])
+            seen = [summary(e) for e in self.session.events]
+            self.outcomes.expect(name, False, f"{str(failure).split(';')[0]}; the events instead: {seen or 'none'}")
 
     def move_cursor(self, board, target, on_step=None):
         tx, ty = target
@@ -746,8 +767,11 @@ class Game:
                 first = False
             if end:
                 print(f"after {self.shots} shots: {text!r}")
-                self.expect_announcement("end_announced", lambda t: end in t,
-                                         f"a notification event telling {end!r}")
+                if self.last_channel == "notification":
+                    self.outcomes.expect("end_announced", True, "")  # the shot's own notification told it
+                else:
+                    self.expect_announcement("end_announced", lambda t: end in t,
+                                             f"a notification event telling {end!r}")
                 return end
             if self.shots % 25 == 0:
                 self.check_no_trace(f"after {self.shots} shots")
@@ -848,6 +872,8 @@ def main():
         check(not twice, f"{len(twice)} focus events repeat the one before for the same element, after the "
                          f"keys {sorted({k for k, _ in twice})}, e.g. {twice[:3]}")
         print(f"{len(session.focus_log)} focus events, none repeating the one before it")
+        session.close_window()
+        print("Alt+F4 ends the game with exit code 0")
     except CheckFailed as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
         status = 1
