@@ -132,12 +132,12 @@ class Session:
         self.game = None
 
     def start(self):
-        home = os.path.join(self.work, "cwd")
-        os.makedirs(home, exist_ok=True)
+        folder = os.path.join(self.work, "cwd")
+        os.makedirs(folder, exist_ok=True)
         port_file = self.port_file
         if os.path.exists(port_file):
             os.remove(port_file)
-        self.game = subprocess.Popen(["wine", self.exe], cwd=home, stdout=self.game_log,
+        self.game = subprocess.Popen(["wine", self.exe], cwd=folder, stdout=self.game_log,
                                      stderr=subprocess.STDOUT, env=self.env)
         self.window = self.wait_for(self._x_window, "the game's visible X window", pump=False)
         # Qt switches its accessibility on at the first request for the root.
