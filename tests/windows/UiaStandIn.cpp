@@ -21,7 +21,9 @@
 //   grid ID                the Grid pattern's row and column counts
 //   item ID ROW COLUMN     the Grid pattern's GetItem
 //   griditem ID            the GridItem pattern: row, column and grid
-//   focus                  the fragment root's GetFocus
+//   focus [ID]             GetFocus of the window, or of that element (Qt's
+//                          elements are all fragment roots that answer it
+//                          with their focused child)
 // Every provider call runs on the GUI thread, where Qt's objects live: the
 // network thread hands each command to a window of that thread.
 //
@@ -321,10 +323,11 @@ std::string Run(const std::string& line) {
            ",\"grid\":" + std::to_string(IdOf(grid, true)) + "}";
   }
   if (command == "focus") {
+    IRawElementProviderSimple* asked = id ? ElementOf(id) : root;
     IRawElementProviderFragmentRoot* fragmentRoot = nullptr;
-    if (root) {
-      root->QueryInterface(IID_IRawElementProviderFragmentRoot,
-                           reinterpret_cast<void**>(&fragmentRoot));
+    if (asked) {
+      asked->QueryInterface(IID_IRawElementProviderFragmentRoot,
+                            reinterpret_cast<void**>(&fragmentRoot));
     }
     if (!fragmentRoot) return "0";
     IRawElementProviderFragment* focused = nullptr;

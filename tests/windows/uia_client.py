@@ -380,6 +380,20 @@ class Game:
         self.last_channel = channel
         return event["text"] if channel == "notification" else event["name"]
 
+    def said(self):
+        """What the focused element says now, the focus followed down from the
+        window: a report's name, or the focused cell's description."""
+        element, seen = self.session.uia.ask("focus"), set()
+        while element and element not in seen:
+            seen.add(element)
+            deeper = self.session.uia.ask("focus", element)
+            if not deeper:
+                break
+            element = deeper
+        check(element, "nothing has the focus")
+        e = self.session.element(element)
+        return e["name"] if e["type"] == TEXT else e["description"]
+
     def expect_announcement(self, name, accept, what):
         """A notification event after the key, with words accept() takes."""
         try:
@@ -620,6 +634,13 @@ class Game:
                 word = self.cell_word(TEXTS["user_board"], x, y)
                 expected = TEXTS["your_ship"] if (x, y) in user_cells else TEXTS["water"]
                 check(word == expected, f"{to_label(x, y)} on the human's board reads {word!r}")
+        board = self.board(TEXTS["computer_board"])
+        children = session.uia.ask("children", board)
+        found = [(session.element(c)["name"] or "").split(",")[0] for c in children[:100]]
+        check(found == [to_label(x, y) for y in range(10) for x in range(10)],
+              f"the computer's board's first 100 children are not its cells row by row: {found}")
+        print(f"the computer's board has {len(children)} children: its cells row by row, then "
+              f"{[session.element(c)['type'] for c in children[100:]]}")
         looks = self.check_no_trace("as the battle starts")
         look = next(iter(looks))
         print(f"battle: both boards are 10 x 10 grids; every unshot cell of the computer's board answers "
@@ -766,6 +787,7 @@ class Game:
                     self.check_shot_again(x, y, fleets)
                 first = False
             if end:
+                check(self.said() == text, f"the focused element says {self.said()!r} at the end")
                 print(f"after {self.shots} shots: {text!r}")
                 if self.last_channel == "notification":
                     self.outcomes.expect("end_announced", True, "")  # the shot's own notification told it
