@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -43,6 +44,17 @@ int MenuBarHeight(const QMenuBar* bar, int windowWidth) {
 }
 
 std::uint32_t ClockSeconds() { return static_cast<std::uint32_t>(std::time(nullptr)); }
+
+// Qt's Windows bridge (UI Automation) raises a widget's focus event for the
+// widget's focused child, where the Linux one (AT-SPI) raises it for the
+// widget itself. On Windows the board's own focus event therefore reaches the
+// cursor's cell already, unless the words hold the focus.
+bool OwnFocusEventReachesCell(TBoardImage* board) {
+  if (QGuiApplication::platformName() != QLatin1String("windows")) return false;
+  TBoardAccessible* iface = BoardAccessibleOf(board);
+  const QAccessibleInterface* child = iface ? iface->focusChild() : nullptr;
+  return child && child->role() != QAccessible::StaticText;
+}
 
 }  // namespace
 
@@ -174,8 +186,9 @@ void TMainProjectForm::ConnectKeyboard() {
     connect(board, &TBoardImage::FocusIn, this, [this, side, board](bool fromKey) {
       controller_->BoardFocusIn(side, fromKey);
       // After the board's own focus event, which Qt sends once this returns,
-      // so that the cell is what a screen reader reads last.
-      if (QAccessible::isActive()) {
+      // so that the cell is what a screen reader reads last; where that event
+      // names the cell itself, a second one would have it read twice.
+      if (QAccessible::isActive() && !OwnFocusEventReachesCell(board)) {
         QMetaObject::invokeMethod(
             board,
             [board] {

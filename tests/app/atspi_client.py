@@ -25,99 +25,17 @@ except ImportError as error:
     print(f"SKIP: pyatspi is not available ({error})")
     sys.exit(77)
 
-# Every text the game is expected to show over the bus, in one place.
-CELL = r"[A-J](?:10|[1-9])"
+from game_model import (CELL, COLUMNS, FLEET, PLAN, TEXTS, CheckFailed, check, count_text,  # noqa: E402
+                        fits, ship_cells, to_label, to_xy)
+
 # A board's cells are list items over AT-SPI (in a table, found by row and
 # column through it): Orca reads a whole row aloud for a focused table cell.
 CELL_ROLE = pyatspi.ROLE_LIST_ITEM
-RESULT = r"(?P<{0}>miss|hit|hit, (?P<{0}_sunk>[1-4])-cell ship sunk)"
-COUNTS = r"none|(?:\d [1-4]-cell(?:, | and )?)+"
-TEXTS = {
-    "frame": "Quorvantis",
-    "new_game_button": "NEW GAME",
-    "ready_button": "READY",
-    "shown_menus": ["Game", "Help"],
-    "hidden_menus": ["Results", "Settings"],
-    "hidden_items": ["Load game", "Game Help", "Rate us", "Report a bug"],
-    "new_game_item": "New game",
-    "user_board": "Your board",
-    "computer_board": "Computer's board",
-    "dock": "Dock",
-    "dock_item": re.compile(r"^(?P<length>[1-4])-cell ship: (?P<left>\d+) to place$"),
-    "dock_row": "{length}-cell ship: {left} to place",
-    "cell": re.compile(rf"^(?P<cell>{CELL}), (?P<word>.+)$"),
-    "water": "water",
-    "your_ship": "your ship",
-    "unknown": "unknown",
-    "hit": "hit",
-    "sunk": "sunk",
-    "miss": "miss",
-    # The ship in the hand, with its first cell where the cursor is.
-    "hand": re.compile(rf"(?P<length>[1-4])-cell ship (?P<direction>across|down) at "
-                       rf"(?P<first>{CELL})(?: to (?P<last>{CELL})|, past the edge)?: "
-                       rf"(?P<verdict>fits|does not fit)\."),
-    "across": "across",
-    "down": "down",
-    "fits": "fits",
-    "does_not_fit": "does not fit",
-    "placed": "Placed.",
-    "refused": "Does not fit",
-    "back_to_dock": "Back to the dock.",
-    "you_fire": "You fire at {cell}: ",
-    "your_shot": re.compile(rf"^You fire at (?P<cell>{CELL}): {RESULT.format('result')}\."),
-    "computer_shot": re.compile(rf" Computer fires at (?P<cell>{CELL}): {RESULT.format('result')}\."),
-    "win": " You win.",
-    "lose": " You lose.",
-    # F: for each side the ships sunk and still to sink, and nothing more.
-    "fleets": re.compile(rf"^Your fleet: sunk (?P<user_sunk>{COUNTS}); to sink (?P<user_afloat>{COUNTS})\. "
-                         rf"Computer's fleet: sunk (?P<computer_sunk>{COUNTS}); "
-                         rf"to sink (?P<computer_afloat>{COUNTS})\.$"),
-}
-
-FLEET = {4: 1, 3: 2, 2: 3, 1: 4}
-COLUMNS = "ABCDEFGHIJ"
-# First cells of the human's ships, all across; no two touch.
-PLAN = {4: ["A1"], 3: ["F1", "A3"], 2: ["E3", "H3", "A5"], 1: ["D5", "F5", "H5", "J5"]}
 
 # Each wait polls the bus up to this long; a busy machine needs far less.
 DEADLINE_S = float(os.environ.get("ATSPI_CLIENT_DEADLINE", "20"))
 # Every event and key printed as it comes, for finding out why a wait failed.
 TRACE = os.environ.get("ATSPI_CLIENT_TRACE") == "1"
-
-
-class CheckFailed(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise CheckFailed(message)
-
-
-def to_xy(label):
-    return COLUMNS.index(label[0]), int(label[1:]) - 1
-
-
-def to_label(x, y):
-    return f"{COLUMNS[x]}{y + 1}"
-
-
-def ship_cells(first, length, across=True):
-    x, y = to_xy(first)
-    return [(x + i, y) if across else (x, y + i) for i in range(length)]
-
-
-def fits(cells, occupied):
-    """A ship fits when it lies on the board and no cell of it or around it
-    holds another ship."""
-    for x, y in cells:
-        if not (0 <= x < 10 and 0 <= y < 10):
-            return False
-        for dx in (-1, 0, 1):
-            for dy in (-1, 0, 1):
-                if (x + dx, y + dy) in occupied:
-                    return False
-    return True
 
 
 def describe(accessible):
@@ -136,14 +54,6 @@ def fresh(accessible):
 
 def states(accessible):
     return {pyatspi.stateToString(s) for s in fresh(accessible).getState().getStates()}
-
-
-def count_text(counts):
-    """The words the game uses for ship counts by length, longest first."""
-    parts = [f"{n} {length}-cell" for length, n in sorted(counts.items(), reverse=True) if n]
-    if not parts:
-        return "none"
-    return parts[0] if len(parts) == 1 else ", ".join(parts[:-1]) + " and " + parts[-1]
 
 
 class OrcaLog:

@@ -1,0 +1,915 @@
+#!/usr/bin/env python3
+"""Reads Quorvantis.exe under Wine through UI Automation, as a Windows screen
+reader does, and plays a whole game with X keys only: the Windows counterpart
+of tests/app/atspi_client.py, with the same model of what a player knows
+(tests/app/game_model.py) and the same checks where the platform allows.
+
+Wine's own UI Automation core cannot serve a client of the game (see
+UiaStandIn.cpp), so the check installs that stand-in into the prefix's
+system32 for the session, loads it with WINEDLLOVERRIDES=uiautomationcore=n,
+starts Qt's accessibility with the request a client starts with
+(WindowProbe.exe --ask-uia), and then reads the providers and the events Qt
+raises over the stand-in's socket on 127.0.0.1.
+
+Run under xvfb-run (scripts/check-windows does). Exit code 0 when every check
+held, 1 on the first one that did not. A few checks are known to fail until
+the game announces what a key began (EXPECTED_FAILURES): they are run and
+printed, and a check of that list that passes fails the run, so that the list
+is emptied as the game catches up and no check passes by being skipped."""
+import argparse
+import json
+import os
+import re
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app"))
+from game_model import (CELL, FLEET, PLAN, TEXTS, CheckFailed, check, count_text,  # noqa: E402
+                        fits, ship_cells, to_label, to_xy)
+from wine_tools import stop_wine  # noqa: E402
+
+# UI Automation's numbers for what the checks read.
+FOCUS_CHANGED = 20005
+BUTTON, LIST_ITEM, LIST, MENU_BAR, MENU_ITEM, TEXT, DATA_ITEM, TABLE = (
+    50000, 50007, 50008, 50010, 50011, 50020, 50029, 50036)
+NAME, BOUNDS, RUNTIME_ID, HAS_FOCUS, DESCRIPTION = "30005", "30001", "30000", "30008", "30159"
+GRID, GRID_ITEM, TABLE_PATTERN, TABLE_ITEM = 10006, 10007, 10012, 10013
+
+# Checks that fail today, each with why; the run prints what it saw for them.
+EXPECTED_FAILURES = {
+    "new_game_announced": "New game says nothing: no notification event follows F2",
+    "ready_announced": "READY says nothing: no notification event follows F3 with the fleet placed",
+    "end_announced": "the end is told only as the focused report's name, not as a notification event",
+    "words_by_notification": "the game's words reach UI Automation as a focus change to a Text "
+                             "object, not as notification events",
+}
+
+DEADLINE_S = float(os.environ.get("UIA_CLIENT_DEADLINE", "20"))
+# How long a check of EXPECTED_FAILURES waits for what it expects.
+SHORT_WAIT_S = 3.0
+TRACE = os.environ.get("UIA_CLIENT_TRACE") == "1"
+
+
+class Outcomes:
+    """The checks of EXPECTED_FAILURES: each holds or not, once or many times."""
+
+    def __init__(self):
+        self.seen = {}  # name -> [held, failed, first failure]
+
+    def expect(self, name, condition, message):
+        assert name in EXPECTED_FAILURES, name
+        entry = self.seen.setdefault(name, [0, 0, None])
+        if condition:
+            entry[0] += 1
+        else:
+            entry[1] += 1
+            entry[2] = entry[2] or message
+        return condition
+
+    def report(self):
+        """Prints each; returns the names that held every time they ran."""
+        passed = []
+        for name, why in EXPECTED_FAILURES.items():
+            held, failed, first = self.seen.get(name, [0, 0, None])
+            if not held and not failed:
+                print(f"expected failure {name}: NOT RUN")
+            elif failed:
+                print(f"expected failure {name}: fails as known ({why}); "
+                      f"{failed} of {held + failed} times, first: {first}")
+            else:
+                print(f"UNEXPECTED PASS {name}: held all {held} times; take it off EXPECTED_FAILURES")
+                passed.append(name)
+        return passed
+
+
+class StandIn:
+    """The stand-in's socket: one command a line, one JSON answer a line."""
+
+    def __init__(self, port):
+        self.sock = socket.create_connection(("127.0.0.1", port), timeout=60)
+        self.reader = self.sock.makefile("r", encoding="utf-8")
+
+    def ask(self, *words):
+        self.sock.sendall((" ".join(str(w) for w in words) + "\n").encode())
+        line = self.reader.readline()
+        check(line, f"the stand-in closed its socket on {words}")
+        answer = json.loads(line)
+        if isinstance(answer, dict) and "error" in answer:
+            raise CheckFailed(f"the stand-in answered {words}: {answer['error']}")
+        return answer
+
+
+class Session:
+    """The game under Wine with the stand-in loaded, its events and the keys
+    sent to it."""
+
+    def __init__(self, exe, probe, dll, work):
+        self.probe = probe
+        self.work = work = os.path.abspath(work)
+        self.events = []
+        self.keys_sent = []
+        self.focus_log = []  # (keys sent so far, event) of every focus-changed event
+        self.system32 = os.path.join(os.environ["WINEPREFIX"], "drive_c", "windows", "system32")
+        self.installed = os.path.join(self.system32, "uiautomationcore.dll")
+        self.wine_own = self.installed + ".wine"
+        stop_wine()
+        if os.path.exists(self.installed) and not os.path.exists(self.wine_own):
+            os.rename(self.installed, self.wine_own)
+        shutil.copyfile(dll, self.installed)
+        port_file = os.path.join(work, "uia-port")
+        env = dict(os.environ,
+                   WINEDLLOVERRIDES=";".join(filter(None, [os.environ.get("WINEDLLOVERRIDES"),
+                                                           "uiautomationcore=n"])),
+                   QUORVANTIS_UIA_PORT_FILE="Z:" + port_file.replace("/", "\\"))
+        self.env = env
+        self.port_file = port_file
+        self.exe = os.path.abspath(exe)
+        self.game_log = open(os.path.join(work, "game.log"), "w")
+        self.game = None
+
+    def start(self):
+        folder = os.path.join(self.work, "cwd")
+        os.makedirs(folder, exist_ok=True)
+        port_file = self.port_file
+        if os.path.exists(port_file):
+            os.remove(port_file)
+        self.game = subprocess.Popen(["wine", self.exe], cwd=folder, stdout=self.game_log,
+                                     stderr=subprocess.STDOUT, env=self.env)
+        self.window = self.wait_for(self._x_window, "the game's visible X window", pump=False)
+        # Qt switches its accessibility on at the first request for the root.
+        self.wait_for(lambda: self._probe("--ask-uia", TEXTS["frame"]) and os.path.exists(port_file),
+                      "the stand-in's port file after the first UI Automation request", pump=False)
+        with open(port_file) as f:
+            self.uia = StandIn(int(f.read()))
+        self.root = self.uia.ask("root")
+        check(self.root, "the stand-in has no root element")
+
+    def close(self):
+        try:
+            if self.game is not None and self.game.poll() is None:
+                self.game.kill()
+                self.game.wait(timeout=30)
+        finally:
+            stop_wine()
+            if os.path.exists(self.wine_own):
+                os.replace(self.wine_own, self.installed)
+            self.game_log.close()
+
+    def close_window(self):
+        """Alt+F4, as a player closes the window: the game must end by
+        itself, and cleanly, with the stand-in still holding Qt's providers."""
+        self.key("alt+F4")
+        try:
+            code = self.game.wait(timeout=DEADLINE_S)
+        except subprocess.TimeoutExpired:
+            raise CheckFailed(f"the game did not end within {DEADLINE_S:.0f} s of Alt+F4") from None
+        check(code == 0, f"the game ended with exit code {code} after Alt+F4")
+
+    def _probe(self, *args):
+        with tempfile.TemporaryFile(mode="w+") as output:
+            done = subprocess.run(["wine", os.path.abspath(self.probe), *args], stdout=output,
+                                  stderr=subprocess.DEVNULL, env=self.env, timeout=60)
+        return done.returncode == 0
+
+    def _x_window(self):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{TEXTS['frame']}$"],
+                               capture_output=True, text=True)
+        return found.stdout.split()[0] if found.stdout.split() else None
+
+    def focus_window(self):
+        subprocess.run(["xdotool", "windowfocus", "--sync", self.window], check=True)
+        self.wait_for(lambda: self.x_focus() == self.window, "the X input focus on the game")
+
+    def x_focus(self):
+        return subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True).stdout.strip()
+
+    def pump(self):
+        fresh_events = self.uia.ask("events")
+        if TRACE:
+            for e in fresh_events:
+                print(f"  event {e}", flush=True)
+        self.events += fresh_events
+        self.focus_log += [(len(self.keys_sent), e) for e in fresh_events if is_focus(e)]
+
+    def wait_for(self, probe, what, deadline_s=DEADLINE_S, pump=True):
+        end = time.monotonic() + deadline_s
+        while True:
+            if pump:
+                self.pump()
+            result = probe()
+            if result:
+                return result
+            if self.game.poll() is not None:
+                raise CheckFailed(f"the game ended (exit code {self.game.returncode}) while waiting for {what}")
+            if time.monotonic() > end:
+                raise CheckFailed(f"waited {deadline_s:.0f} s for {what}")
+            time.sleep(0.01)
+
+    def drop_events(self):
+        self.pump()
+        self.events = []
+
+    def focus_twice(self):
+        """Each focus-changed event that repeats the one before it for the
+        same element, with the key that raised it."""
+        return [(self.keys_sent[keys - 1] if keys else "none", after["name"])
+                for (_, before), (keys, after) in zip(self.focus_log, self.focus_log[1:])
+                if before["id"] == after["id"]]
+
+    def key(self, *names):
+        check(self.x_focus() == self.window, f"the X input focus left the game (now window {self.x_focus()})")
+        if TRACE:
+            print(f"  key {' '.join(names)}", flush=True)
+        self.keys_sent.append(" ".join(names))
+        subprocess.run(["xdotool", "key", "--delay", "20", *names], check=True)
+
+    def find_event(self, accept):
+        self.pump()
+        for i, event in enumerate(self.events):
+            if accept(event):
+                del self.events[i]
+                return event
+        return None
+
+    def wait_event(self, accept, what, deadline_s=DEADLINE_S):
+        try:
+            return self.wait_for(lambda: self.find_event(accept), what, deadline_s)
+        except CheckFailed as failure:
+            recent = "\n  ".join(str(e) for e in self.events[-12:])
+            raise CheckFailed(f"{failure}; the events since the last key:\n  {recent or 'none'}") from None
+
+    # -- the tree -------------------------------------------------------------
+
+    def element(self, element_id):
+        return self.uia.ask("element", element_id)
+
+    def find_all(self, control_type=None, name=None, under=None):
+        """Walks the tree from the window; a board's cells are read through
+        its Grid pattern, not searched."""
+        found = []
+
+        def walk(element_id):
+            e = self.element(element_id)
+            if (control_type is None or e["type"] == control_type) and (name is None or e["name"] == name):
+                found.append(e)
+            if e["type"] in (TABLE, LIST):
+                return
+            for child in self.uia.ask("children", element_id):
+                walk(child)
+        walk(under or self.root)
+        return found
+
+    def find_one(self, control_type, name, under=None):
+        found = self.find_all(control_type, name, under)
+        check(len(found) == 1, f"expected one element of type {control_type} named {name!r}, found {len(found)}")
+        return found[0]
+
+
+def is_focus(event):
+    return event["kind"] == "event" and event["event"] == FOCUS_CHANGED
+
+
+def summary(event):
+    """An event in a few words: what it was and the type and name of its source."""
+    what = {"event": lambda: "focus" if is_focus(event) else f"event {event['event']}",
+            "property": lambda: f"property {event['property']} = {event['value']!r}",
+            "notification": lambda: f"notification {event['text']!r}"}[event["kind"]]()
+    return f"{what} on type {event['type']} {event['name']!r} in {event.get('parent_name')!r}"
+
+
+class Game:
+    """One game played by keys, with what the player knows of it."""
+
+    def __init__(self, session, outcomes):
+        self.session = session
+        self.outcomes = outcomes
+        self.cursor = {}
+        self.focus_board = None
+        self.user_ships = []
+        self.computer_shots = set()
+        self.user_hits = set()
+        self.opponent_known = {}
+        self.sunk = {"user": {n: 0 for n in FLEET}, "computer": {n: 0 for n in FLEET}}
+        self.shots = 0
+        self.boards = {}
+        self.cells = {}
+        self.channels = {"focus": 0, "notification": 0}
+        self.last_channel = None
+
+    # -- reading ----------------------------------------------------------------
+
+    def board(self, name, control_type=TABLE):
+        """The board of that name and control type; the computer's image is the
+        dock while arranging, so a found element is kept only while it still
+        has that name and type."""
+        known = self.boards.get((name, control_type))
+        if known is not None:
+            e = self.session.element(known)
+            if e["type"] == control_type and e["name"] == name:
+                return known
+        found = self.session.wait_for(lambda: self.session.find_all(control_type, name),
+                                      f"an element of type {control_type} named {name!r}")[0]
+        self.boards[(name, control_type)] = found["id"]
+        return found["id"]
+
+    def absent(self, name, control_type):
+        return not self.session.find_all(control_type, name)
+
+    def cell(self, board_name, x, y):
+        board = self.board(board_name)
+        key = (board, x, y)
+        if key not in self.cells:
+            item = self.session.uia.ask("item", board, y, x)
+            check(item, f"{board_name}'s Grid pattern has no item at row {y}, column {x}")
+            self.cells[key] = item
+        return self.cells[key]
+
+    def cell_word(self, board_name, x, y):
+        e = self.session.element(self.cell(board_name, x, y))
+        match = TEXTS["cell"].match(e["name"] or "")
+        check(match and match["cell"] == to_label(x, y),
+              f"{board_name}'s cell at column {x}, row {y} is named {e['name']!r}")
+        return match["word"]
+
+    def dock_counts(self):
+        dock = self.board(TEXTS["dock"], LIST)
+        counts = {}
+        for child in self.session.uia.ask("children", dock):
+            e = self.session.element(child)
+            if e["type"] == TEXT:
+                continue  # the reports the game's words take the focus in
+            check(e["type"] == LIST_ITEM, f"the dock holds {e}")
+            match = TEXTS["dock_item"].match(e["name"] or "")
+            check(match, f"a dock row is named {e['name']!r}")
+            counts[int(match["length"])] = int(match["left"])
+        return counts
+
+    # -- keys and what answers them -------------------------------------------
+
+    def wait_focus(self, board, x=None, y=None, what=None):
+        label = to_label(x, y) if x is not None else None
+
+        def accept(e):
+            return (is_focus(e) and e["type"] == DATA_ITEM and e.get("parent_name") == board
+                    and (label is None or (e["name"] or "").startswith(label + ", ")))
+        event = self.session.wait_event(accept, what or f"the focus on {board} {label or ''}")
+        match = TEXTS["cell"].match(event["name"])
+        check(match, f"the focused cell is named {event['name']!r}")
+        check(self.session.element(event["id"])["focused"], f"{event['name']!r} got a focus event but is not focused")
+        self.cursor[board] = to_xy(match["cell"])
+        self.focus_board = board
+        return event
+
+    def wait_said(self, accept, what, deadline_s=DEADLINE_S):
+        """The game's next words that satisfy accept: a notification event, or
+        (as the game tells them today) the focus moving to a board's report,
+        a Text element whose name is the words."""
+        def heard(e):
+            if e["kind"] == "notification":
+                return accept(e["text"])
+            return (is_focus(e) and e["type"] == TEXT
+                    and e.get("parent_name") in (TEXTS["user_board"], TEXTS["computer_board"], TEXTS["dock"])
+                    and accept(e["name"]))
+        event = self.session.wait_event(heard, what, deadline_s)
+        channel = "notification" if event["kind"] == "notification" else "focus"
+        self.channels[channel] += 1
+        self.last_channel = channel
+        return event["text"] if channel == "notification" else event["name"]
+
+    def said(self):
+        """What the focused element says now, the focus followed down from the
+        window: a report's name, or the focused cell's description."""
+        element, seen = self.session.uia.ask("focus"), set()
+        while element and element not in seen:
+            seen.add(element)
+            deeper = self.session.uia.ask("focus", element)
+            if not deeper:
+                break
+            element = deeper
+        check(element, "nothing has the focus")
+        e = self.session.element(element)
+        return e["name"] if e["type"] == TEXT else e["description"]
+
+    def expect_announcement(self, name, accept, what):
+        """A notification event after the key, with words accept() takes."""
+        try:
+            event = self.session.wait_event(lambda e: e["kind"] == "notification" and accept(e["text"]),
+                                            what, deadline_s=SHORT_WAIT_S)
+            print(f"{name}: notification {event['text']!r} from {event['name']!r}")
+            self.outcomes.expect(name, True, "")
+        except CheckFailed as failure:
+            seen = [summary(e) for e in self.session.events]
+            self.outcomes.expect(name, False, f"{str(failure).split(';')[0]}; the events instead: {seen or 'none'}")
+
+    def move_cursor(self, board, target, on_step=None):
+        tx, ty = target
+        while self.cursor[board] != target:
+            x, y = self.cursor[board]
+            if x != tx:
+                key, x = ("Right", x + 1) if tx > x else ("Left", x - 1)
+            else:
+                key, y = ("Down", y + 1) if ty > y else ("Up", y - 1)
+            left = self.cell(board, *self.cursor[board])
+            self.session.drop_events()
+            self.session.key(key)
+            self.wait_focus(board, x, y, f"the focus to move to {to_label(x, y)} on {board} after {key}")
+            check(not self.session.element(left)["focused"], f"the cell left by {key} keeps the focus")
+            if on_step:
+                on_step(x, y)
+
+    def tab_focus(self, keys, board):
+        """Tab or Shift+Tab onto a board: its cursor's cell gets the focus,
+        with one focus-changed event."""
+        self.session.drop_events()
+        self.session.key(keys)
+        event = self.wait_focus(board, what=f"the focus on {board} after {keys}")
+        time.sleep(0.5)
+        self.session.pump()
+        again = [e for e in self.session.events if is_focus(e) and e["id"] == event["id"]]
+        check(not again, f"{keys} onto {board} raised {1 + len(again)} focus events for {event['name']!r}")
+
+    # -- arranging ------------------------------------------------------------
+
+    def occupied(self, skip=None):
+        return {c for ship in self.user_ships if ship is not skip for c in ship}
+
+    def expect_hand(self, length, across, x, y, skip=None):
+        direction = TEXTS["across"] if across else TEXTS["down"]
+        first = to_label(x, y)
+
+        def accept(text):
+            match = TEXTS["hand"].search(text or "")
+            return match and match["first"] == first and match["direction"] == direction
+        text = self.wait_said(accept, f"the hand's words for a {length}-cell ship {direction} at {first}")
+        match = TEXTS["hand"].search(text)
+        cells = ship_cells(first, length, across)
+        check(int(match["length"]) == length, f"the hand holds a {length}-cell ship, it says {text!r}")
+        lx, ly = cells[-1]
+        if 0 <= lx < 10 and 0 <= ly < 10 and length > 1:
+            check(match["last"] == to_label(lx, ly), f"expected the ship to end at {to_label(lx, ly)}: {text!r}")
+        verdict = TEXTS["fits"] if fits(cells, self.occupied(skip)) else TEXTS["does_not_fit"]
+        check(match["verdict"] == verdict, f"at {first} the ship {verdict}, but the game says {text!r}")
+        return text
+
+    def drop(self, length, first, lifted=None):
+        cells = ship_cells(first, length)
+        self.session.drop_events()
+        self.session.key("Return")
+        self.wait_said(lambda t: t and t.startswith(TEXTS["placed"]), f"{TEXTS['placed']!r} at {first}")
+        if lifted is not None:
+            self.user_ships.remove(lifted)
+        self.user_ships.append(cells)
+        for x, y in cells:
+            word = self.cell_word(TEXTS["user_board"], x, y)
+            check(word == TEXTS["your_ship"], f"{to_label(x, y)} reads {word!r} after the drop")
+
+    def take_and_place(self, first, from_dock_row=None):
+        board = TEXTS["user_board"]
+        before = self.dock_counts()
+        self.session.drop_events()
+        self.session.key("Return")
+        if from_dock_row is None:
+            length = max(n for n, left in before.items() if left)
+        else:
+            length = from_dock_row
+            self.wait_focus(board, what="the focus to move from the dock to the board")
+        x, y = self.cursor[board]
+        self.expect_hand(length, True, x, y)
+        self.session.wait_for(lambda: self.dock_counts()[length] == before[length] - 1,
+                              f"the dock's {length}-cell row to count one less")
+        self.move_cursor(board, to_xy(first), lambda cx, cy: self.expect_hand(length, True, cx, cy))
+        self.drop(length, first)
+        return length
+
+    def arrange(self):
+        session = self.session
+        user, dock = TEXTS["user_board"], TEXTS["dock"]
+        session.drop_events()
+        session.key("F2")
+        self.board(dock, LIST)
+        self.expect_announcement("new_game_announced", bool, "a notification event after F2 (New game)")
+        check(self.absent(TEXTS["computer_board"], TABLE), "the computer's board is still a table while arranging")
+        check(self.dock_counts() == FLEET, f"the dock at New game: {self.dock_counts()}")
+        grid = session.uia.ask("grid", self.board(user))
+        check(grid == {"rows": 10, "columns": 10}, f"{user}'s Grid pattern: {grid}")
+        for y in range(10):
+            for x in range(10):
+                word = self.cell_word(user, x, y)
+                check(word == TEXTS["water"], f"{to_label(x, y)} reads {word!r} on an empty board")
+        print("arranging: the dock lists the whole fleet, the human's board is a 10 x 10 grid of water")
+
+        focused = [(x, y) for y in range(10) for x in range(10)
+                   if session.element(self.cell(user, x, y))["focused"]]
+        check(len(focused) <= 1, f"more than one focused cell on {user}: {focused}")
+        if focused:
+            self.cursor[user], self.focus_board = focused[0], user
+            print(f"the human's board holds the focus from the start, at {to_label(*focused[0])}")
+        else:
+            self.tab_focus("Tab", user)
+        session.drop_events()
+        session.key("Tab")
+
+        def dock_row(e):
+            return is_focus(e) and e["type"] == LIST_ITEM and e.get("parent_name") == dock
+        row = session.wait_event(dock_row, "the focus on a dock row after the second Tab")
+        check(row["name"] == TEXTS["dock_row"].format(length=4, left=1), f"the first dock row: {row['name']!r}")
+        session.drop_events()
+        session.key("Down")
+        row = session.wait_event(dock_row, "the focus on the next dock row after Down")
+        check(row["name"] == TEXTS["dock_row"].format(length=3, left=2), f"the dock row after Down: {row['name']!r}")
+        self.take_and_place(PLAN[3][0], from_dock_row=3)
+        print("a 3-cell ship taken from the dock and placed by keys")
+
+        self.move_cursor(user, to_xy("A2"))
+        counts = self.dock_counts()
+        session.drop_events()
+        session.key("Return")
+        self.expect_hand(4, True, 0, 1)
+        session.drop_events()
+        session.key("Escape")
+        self.wait_said(lambda t: t == TEXTS["back_to_dock"], f"{TEXTS['back_to_dock']!r} after Escape")
+        session.wait_for(lambda: self.dock_counts() == counts, f"the dock back at {counts}")
+
+        session.drop_events()
+        session.key("Return")
+        self.expect_hand(4, True, 0, 1)
+        for across in (False, True):
+            session.drop_events()
+            session.key("space")
+            self.expect_hand(4, across, 0, 1)
+        self.move_cursor(user, to_xy("A1"), lambda cx, cy: self.expect_hand(4, True, cx, cy))
+        self.drop(4, "A1")
+
+        four = next(s for s in self.user_ships if len(s) == 4)
+        self.move_cursor(user, to_xy("C1"))
+        session.drop_events()
+        session.key("Return")
+        self.expect_hand(4, True, 2, 0, skip=four)
+        self.move_cursor(user, to_xy("A1"), lambda cx, cy: self.expect_hand(4, True, cx, cy, skip=four))
+        self.drop(4, "A1", lifted=four)
+        print("Escape, Space and lifting a placed ship spoke as expected")
+
+        self.move_cursor(user, to_xy("A4"))
+        session.drop_events()
+        session.key("Return")
+        self.expect_hand(3, True, 0, 3)
+        self.move_cursor(user, to_xy("A3"), lambda cx, cy: self.expect_hand(3, True, cx, cy))
+        self.move_cursor(user, to_xy("A2"), lambda cx, cy: self.expect_hand(3, True, cx, cy))
+        counts = self.dock_counts()
+        session.drop_events()
+        session.key("Return")
+        self.wait_said(lambda t: t and t.startswith(TEXTS["refused"]), "the refused drop's words")
+        session.wait_for(lambda: self.dock_counts()[3] == counts[3] + 1, "the refused 3-cell ship back in the dock")
+        self.move_cursor(user, to_xy("A3"))
+        self.take_and_place("A3")
+
+        for length in (2, 1):
+            for first in PLAN[length]:
+                self.move_cursor(user, to_xy(first))
+                taken = self.take_and_place(first)
+                check(taken == length, f"Enter on empty water took a {taken}-cell ship, expected {length}")
+        check(self.dock_counts() == {n: 0 for n in FLEET}, f"the dock after ten ships: {self.dock_counts()}")
+        button = session.find_one(BUTTON, TEXTS["ready_button"])
+        check(button["enabled"] and not button["offscreen"], f"READY is not shown and enabled: {button}")
+        print("ten ships placed by keys; READY shows")
+
+    # -- the battle -----------------------------------------------------------
+
+    def check_no_trace(self, when):
+        """Every cell of the computer's board that has not been shot answers
+        every property and pattern alike, whether a ship hides there or not."""
+        session = self.session
+        name = TEXTS["computer_board"]
+        board = self.board(name)
+        grid = session.uia.ask("grid", board)
+        check(grid == {"rows": 10, "columns": 10}, f"the computer's board's Grid pattern: {grid}")
+        board_props = session.uia.ask("props", board)
+        check(not re.search(CELL, json.dumps(board_props)),
+              f"a property of the computer's board names a cell: {board_props}")
+        cursor = self.cursor.get(name) if self.focus_board == name else None
+        looks = {}
+        for y in range(10):
+            for x in range(10):
+                cell = self.cell(name, x, y)
+                word = self.cell_word(name, x, y)
+                known = self.opponent_known.get((x, y))
+                if known is not None:
+                    check(word == known, f"{to_label(x, y)} reads {word!r}, it was {known!r}")
+                    continue
+                check(word in (TEXTS["unknown"], TEXTS["miss"]), f"the unshot {to_label(x, y)} reads {word!r} {when}")
+                if word != TEXTS["unknown"]:
+                    continue
+                props = session.uia.ask("props", cell)
+                place = session.uia.ask("griditem", cell)
+                check((place["row"], place["column"], place["grid"]) == (y, x, board),
+                      f"{to_label(x, y)}'s GridItem pattern says {place}")
+                for varying in (NAME, BOUNDS, RUNTIME_ID, HAS_FOCUS):
+                    props.pop(varying, None)
+                if (x, y) == cursor:
+                    props.pop(DESCRIPTION, None)
+                look = (json.dumps(props, sort_keys=True), tuple(session.uia.ask("patterns", cell)))
+                looks.setdefault(look, []).append(to_label(x, y))
+        check(len(looks) <= 1, f"unshot cells differ {when}: " +
+              "; ".join(f"{cells[:5]}... {look}" for look, cells in looks.items()))
+        return looks
+
+    def start_battle(self):
+        session = self.session
+        session.drop_events()
+        session.key("F3")
+        self.board(TEXTS["computer_board"])
+        check(self.absent(TEXTS["dock"], LIST), "the dock is still there in the battle")
+        self.expect_announcement("ready_announced", bool, "a notification event after F3 (READY)")
+        session.pump()
+        for e in session.events:
+            check(e.get("parent_name") != TEXTS["computer_board"] or e["type"] != DATA_ITEM,
+                  f"READY raised an event for the computer's {e}")
+        user_cells = self.occupied()
+        for y in range(10):
+            for x in range(10):
+                word = self.cell_word(TEXTS["user_board"], x, y)
+                expected = TEXTS["your_ship"] if (x, y) in user_cells else TEXTS["water"]
+                check(word == expected, f"{to_label(x, y)} on the human's board reads {word!r}")
+        board = self.board(TEXTS["computer_board"])
+        children = session.uia.ask("children", board)
+        found = [(session.element(c)["name"] or "").split(",")[0] for c in children[:100]]
+        check(found == [to_label(x, y) for y in range(10) for x in range(10)],
+              f"the computer's board's first 100 children are not its cells row by row: {found}")
+        print(f"the computer's board has {len(children)} children: its cells row by row, then "
+              f"{[session.element(c)['type'] for c in children[100:]]}")
+        looks = self.check_no_trace("as the battle starts")
+        look = next(iter(looks))
+        print(f"battle: both boards are 10 x 10 grids; every unshot cell of the computer's board answers "
+              f"the same properties {look[0]} and patterns {list(look[1])}")
+        self.tab_focus("Tab", TEXTS["computer_board"])
+        self.tab_focus("shift+Tab", TEXTS["user_board"])
+        self.tab_focus("Tab", TEXTS["computer_board"])
+
+    def check_fleets(self):
+        self.session.drop_events()
+        self.session.key("f")
+        text = self.wait_said(lambda t: bool(TEXTS["fleets"].match(t or "")), "the fleets' words after F")
+        check(not re.search(CELL, text), f"the fleets' words name a cell: {text!r}")
+        match = TEXTS["fleets"].match(text)
+        for side in ("user", "computer"):
+            sunk = self.sunk[side]
+            afloat = {n: FLEET[n] - sunk[n] for n in FLEET}
+            check(match[f"{side}_sunk"] == count_text(sunk) and match[f"{side}_afloat"] == count_text(afloat),
+                  f"F says {text!r}; expected {side}'s ships sunk {count_text(sunk)}, to sink {count_text(afloat)}")
+        self.session.drop_events()
+        self.session.key("r")
+        self.wait_said(lambda t: t == text, "the same words again after R")
+        return text
+
+    def check_shot_again(self, x, y, last_said):
+        label = to_label(x, y)
+        self.session.drop_events()
+        self.session.key("Return", "r")
+        text = self.wait_said(lambda t: bool(t), f"words after Enter and R on the shot {label}")
+        if text != last_said:
+            check(not text.startswith(TEXTS["you_fire"].split("{")[0]) and label in text,
+                  f"Enter on {label}, already shot, says {text!r}")
+            self.wait_said(lambda t: t == text, "R to repeat what Enter said")
+
+    def user_ship_of(self, cell):
+        return next(s for s in self.user_ships if cell in s)
+
+    def check_computer_shot(self, label, result, sunk_length):
+        cell = to_xy(label)
+        check(cell not in self.computer_shots, f"the computer fired at {label} twice")
+        self.computer_shots.add(cell)
+        ours = cell in self.occupied()
+        check((result != "miss") == ours, f"the computer's shot at {label} is said to be a {result}, but "
+                                          f"{'a ship' if ours else 'water'} lies there")
+        if not ours:
+            return
+        self.user_hits.add(cell)
+        ship = self.user_ship_of(cell)
+        afloat = any(c not in self.user_hits for c in ship)
+        check(bool(sunk_length) != afloat, f"the shot at {label} is said {result!r} but the ship is "
+                                           f"{'afloat' if afloat else 'sunk'}")
+        if sunk_length:
+            check(int(sunk_length) == len(ship), f"a {sunk_length}-cell ship sunk at {label}, it has {len(ship)} cells")
+            self.sunk["user"][len(ship)] += 1
+
+    def check_user_board(self, shot_cells):
+        cells = set(shot_cells)
+        for ship in self.user_ships:
+            if all(c in self.user_hits for c in ship) and cells & set(ship):
+                cells |= set(ship)
+        for cell in sorted(cells):
+            if cell not in self.occupied():
+                expected = TEXTS["miss"]
+            elif all(c in self.user_hits for c in self.user_ship_of(cell)):
+                expected = TEXTS["sunk"]
+            else:
+                expected = TEXTS["hit"]
+            word = self.cell_word(TEXTS["user_board"], *cell)
+            check(word == expected, f"{to_label(*cell)} on the human's board reads {word!r}, expected {expected!r}")
+
+    def sunk_run(self, x, y):
+        run = {(x, y)}
+        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            cx, cy = x + dx, y + dy
+            while 0 <= cx < 10 and 0 <= cy < 10 and self.cell_word(TEXTS["computer_board"], cx, cy) == TEXTS["sunk"]:
+                run.add((cx, cy))
+                cx, cy = cx + dx, cy + dy
+        return run
+
+    def shoot(self, x, y):
+        board = TEXTS["computer_board"]
+        label = to_label(x, y)
+        self.session.drop_events()
+        self.session.key("Return")
+        prefix = TEXTS["you_fire"].format(cell=label)
+        text = self.wait_said(lambda t: (t or "").startswith(prefix), f"{prefix!r}... after Enter")
+        self.shots += 1
+        match = TEXTS["your_shot"].match(text)
+        check(match, f"the shot's words: {text!r}")
+        rest = text[match.end():]
+        end = None
+        for ending in (TEXTS["win"], TEXTS["lose"]):
+            if rest.endswith(ending):
+                end, rest = ending.strip(), rest[: -len(ending)]
+        computer = list(TEXTS["computer_shot"].finditer(rest))
+        check("".join(m.group(0) for m in computer) == rest,
+              f"words after the shot that are not the computer's shots: {rest!r} in {text!r}")
+        word = self.cell_word(board, x, y)
+        result = match["result"]
+        if result == "miss":
+            check(word == TEXTS["miss"], f"{label} reads {word!r} after a miss")
+        elif match["result_sunk"]:
+            run = self.sunk_run(x, y)
+            check(word == TEXTS["sunk"] and len(run) == int(match["result_sunk"]),
+                  f"{label} reads {word!r} after sinking a {match['result_sunk']}-cell ship, "
+                  f"{len(run)} cells in line read sunk")
+            self.sunk["computer"][len(run)] += 1
+            for c in run:
+                self.opponent_known[c] = TEXTS["sunk"]
+        else:
+            check(word == TEXTS["hit"], f"{label} reads {word!r} after a hit")
+        self.opponent_known[(x, y)] = word
+        if result == "miss" and end is None:
+            check(computer and computer[-1]["result"] == "miss",
+                  f"after a miss the computer plays until it misses: {text!r}")
+        if result != "miss":
+            check(not computer, f"after a hit the computer does not play: {text!r}")
+        for shot in computer:
+            self.check_computer_shot(shot["cell"], shot["result"], shot["result_sunk"])
+        self.check_user_board([to_xy(shot["cell"]) for shot in computer])
+        computer_sunk = sum(self.sunk["computer"].values())
+        user_left = len(self.occupied() - self.user_hits)
+        check((end == "You win.") == (computer_sunk == 10),
+              f"{computer_sunk} computer ships sunk, the words end {text[-20:]!r}")
+        check((end == "You lose.") == (user_left == 0),
+              f"{user_left} cells of the human's ships afloat, the words end {text[-20:]!r}")
+        return end, text
+
+    def battle(self):
+        board = TEXTS["computer_board"]
+        order = [(x if y % 2 == 0 else 9 - x, y) for y in range(10) for x in range(10)]
+        first = True
+        for x, y in order:
+            self.move_cursor(board, (x, y))
+            word = self.cell_word(board, x, y)
+            if word != TEXTS["unknown"]:
+                check(word in (TEXTS["miss"], TEXTS["sunk"]), f"{to_label(x, y)} reads {word!r}")
+                continue
+            end, text = self.shoot(x, y)
+            if first:
+                print(f"the first shot said: {text!r}")
+                fleets = self.check_fleets()
+                if not end:
+                    self.check_shot_again(x, y, fleets)
+                first = False
+            if end:
+                check(self.said() == text, f"the focused element says {self.said()!r} at the end")
+                print(f"after {self.shots} shots: {text!r}")
+                if self.last_channel == "notification":
+                    self.outcomes.expect("end_announced", True, "")  # the shot's own notification told it
+                else:
+                    self.expect_announcement("end_announced", lambda t: end in t,
+                                             f"a notification event telling {end!r}")
+                return end
+            if self.shots % 25 == 0:
+                self.check_no_trace(f"after {self.shots} shots")
+        raise CheckFailed("every cell was shot and the game did not end")
+
+
+def check_idle_window(session):
+    """The window as it starts: its name, the game button, the menu bar with
+    only the menus a player can open, and both boards as 10 x 10 grids."""
+    window = session.element(session.root)
+    check(window["name"] == TEXTS["frame"], f"the window's element is named {window['name']!r}")
+    session.wait_for(lambda: session.find_all(BUTTON) and session.find_all(MENU_BAR),
+                     "a button and the menu bar in the window")
+    button = session.find_one(BUTTON, TEXTS["new_game_button"])
+    check(button["enabled"] and not button["offscreen"], f"NEW GAME is not shown and enabled: {button}")
+    bars = session.find_all(MENU_BAR)
+    check(len(bars) == 1, f"expected one menu bar, found {len(bars)}")
+    titles = [session.element(i)["name"] for i in session.uia.ask("children", bars[0]["id"])]
+    check(titles == TEXTS["shown_menus"], f"the menu bar offers {titles}, expected {TEXTS['shown_menus']} "
+                                          f"(hidden menus are no elements)")
+    for name in (TEXTS["user_board"], TEXTS["computer_board"]):
+        table = session.find_one(TABLE, name)
+        patterns = session.uia.ask("patterns", table["id"])
+        check(GRID in patterns and TABLE_PATTERN in patterns, f"{name} offers the patterns {patterns}")
+        grid = session.uia.ask("grid", table["id"])
+        check(grid == {"rows": 10, "columns": 10}, f"{name}'s Grid pattern: {grid}")
+    print(f"idle: the window {window['name']!r}, the button {button['name']!r}, the menus {titles}, "
+          f"both boards tables with a 10 x 10 Grid pattern")
+    return button
+
+
+def print_tree(session):
+    """What a screen reader's object navigation meets, as found: the window's
+    elements and each board's children beyond its cells."""
+    def walk(element_id, depth):
+        e = session.element(element_id)
+        children = session.uia.ask("children", element_id)
+        extra = ""
+        if e["type"] == TABLE:
+            kinds = {}
+            for child in children:
+                c = session.element(child)
+                kinds.setdefault((c["type"], c["name"] if c["type"] != DATA_ITEM else "cells"), []).append(child)
+            extra = " children: " + ", ".join(f"{len(v)} x type {t} {n!r}" for (t, n), v in kinds.items())
+            children = []
+        print(f"  {'  ' * depth}type {e['type']} {e['name']!r} localized type {e['localized_type']!r}{extra}")
+        for child in children:
+            walk(child, depth + 1)
+    print("the tree:")
+    walk(session.root, 0)
+
+
+def new_game_by_menu(session, game):
+    session.drop_events()
+    session.key("alt")
+    session.wait_event(lambda e: is_focus(e) and e["type"] == MENU_ITEM and e["name"] == "Game",
+                       "a focus event on the menu 'Game' after Alt")
+    session.key("Down")
+    item = TEXTS["new_game_item"]
+    session.wait_event(lambda e: is_focus(e) and e["type"] == MENU_ITEM and e["name"] == item,
+                       f"a focus event on the menu item {item!r} after Down")
+    session.key("Return")
+    session.wait_for(lambda: session.find_all(LIST, TEXTS["dock"]), "the dock after New game from the menu")
+    check(game.dock_counts() == FLEET, f"the dock after New game: {game.dock_counts()}")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--exe", required=True)
+    parser.add_argument("--probe", required=True, help="WindowProbe.exe")
+    parser.add_argument("--dll", required=True, help="the stand-in uiautomationcore.dll")
+    parser.add_argument("--out", required=True, help="a folder for the game's output")
+    args = parser.parse_args()
+    os.makedirs(args.out, exist_ok=True)
+    started = time.monotonic()
+    outcomes = Outcomes()
+    session = None
+    status = 0
+    try:
+        session = Session(args.exe, args.probe, args.dll, args.out)
+        session.start()
+        check_idle_window(session)
+        print_tree(session)
+        session.focus_window()
+        game = Game(session, outcomes)
+        game.arrange()
+        game.start_battle()
+        end = game.battle()
+        new_game_by_menu(session, game)
+        print(f"{end} New game from the menu by keys starts arranging again")
+        session.drop_events()
+        outcomes.expect("words_by_notification", game.channels["focus"] == 0,
+                        f"{game.channels['focus']} of {sum(game.channels.values())} sayings came as a focus "
+                        "change to a report")
+        print(f"the game's words came {game.channels['focus']} times as a focus change to a report, "
+              f"{game.channels['notification']} times as a notification event")
+        twice = session.focus_twice()
+        check(not twice, f"{len(twice)} focus events repeat the one before for the same element, after the "
+                         f"keys {sorted({k for k, _ in twice})}, e.g. {twice[:3]}")
+        print(f"{len(session.focus_log)} focus events, none repeating the one before it")
+        session.close_window()
+        print("Alt+F4 ends the game with exit code 0")
+    except CheckFailed as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        status = 1
+    finally:
+        if session is not None:
+            session.close()
+    unexpected = outcomes.report()
+    if status == 0 and unexpected:
+        print(f"FAILED: {len(unexpected)} expected failure(s) now pass: {unexpected}", file=sys.stderr)
+        status = 1
+    if status == 0:
+        print(f"all checks passed in {time.monotonic() - started:.1f} s")
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())
