@@ -789,8 +789,10 @@ class Game:
         print("battle: both boards are 10 x 10 tables; no unshot cell of the computer's board differs")
         # N has nothing to do on the human's board in the battle, and says so.
         session.drop_events()
+        mark = self.orca.mark() if self.orca else 0
         session.key("n")
         self.wait_said(lambda t: t == TEXTS["battle_is_on"], f"{TEXTS['battle_is_on']!r} after N")
+        self.check_spoken(mark, TEXTS["battle_is_on"])
         # Tab goes on from the human's board to the computer's, Shift+Tab back.
         session.drop_events()
         session.key("Tab")
