@@ -213,7 +213,11 @@ void TMainProjectForm::ConnectKeyboard() {
   connect(newGame, &QShortcut::activated, this, &TMainProjectForm::NewGameMenuButtonClick);
   auto* gameButton = new QShortcut(QKeySequence(Qt::Key_F3), this);
   connect(gameButton, &QShortcut::activated, this, [this] {
-    if (GameButton->isVisible()) GameButtonClick();
+    if (GameButton->isVisible()) {
+      GameButtonClick();
+    } else {
+      controller_->SayNothingToDo(TIdleKey::GameButton);
+    }
   });
 }
 
@@ -302,6 +306,24 @@ void TMainProjectForm::showEvent(QShowEvent* event) {
 }
 
 void TMainProjectForm::keyPressEvent(QKeyEvent* event) {
+  // A focused board takes these itself; with none focused they only say
+  // where to go, and the character still reaches FormKeyPress.
+  if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+    switch (event->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        controller_->SayNothingToDo(TIdleKey::Enter);
+        break;
+      case Qt::Key_Escape:
+        controller_->SayNothingToDo(TIdleKey::Escape);
+        break;
+      case Qt::Key_N:
+        controller_->SayNothingToDo(TIdleKey::NextShip);
+        break;
+      default:
+        break;
+    }
+  }
   const QString text = event->text();
   if (text.size() == 1 && text.at(0).unicode() < 128) {
     const char key = static_cast<char>(text.at(0).unicode());

@@ -92,13 +92,29 @@ void TBoardController::Shoot(TCell target, bool report) {
 
 void TBoardController::TypeKey(char key) {
   if (key != ' ') return;
-  if (!Execute(TMove::TurnShip()).done) return;
+  if (!Execute(TMove::TurnShip()).done) return SayNothingToDo(TIdleKey::Space);
   if (cursor_.focus == TBoardSide::User && cursor_.shown) Say(HandText(state_, cursor_.user));
 }
 
-void TBoardController::UseGameButton() { Execute(TMove::GameButton(clock_())); }
+void TBoardController::UseGameButton() {
+  switch (Execute(TMove::GameButton(clock_())).button) {
+    case TGameButtonAction::NewGame:
+      return Say(NewGameText(cursor_.focus));
+    case TGameButtonAction::BattleStarted:
+      return Say(BattleBeginsText(cursor_.focus));
+    case TGameButtonAction::Ignored:
+      return SayNothingToDo(TIdleKey::GameButton);
+  }
+}
 
-void TBoardController::StartNewGame() { Execute(TMove::NewGame()); }
+void TBoardController::StartNewGame() {
+  Execute(TMove::NewGame());
+  Say(NewGameText(cursor_.focus));
+}
+
+void TBoardController::SayNothingToDo(TIdleKey key) {
+  Say(NothingToDoText(state_, key, cursor_.focus));
+}
 
 TMoveOutcome TBoardController::Execute(const TMove& move) {
   const TMoveOutcome outcome = ExecuteMove(state_, *random_, move);

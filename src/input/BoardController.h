@@ -11,6 +11,7 @@
 #include "game/Move.h"
 #include "game/Random.h"
 #include "input/BoardSide.h"
+#include "input/BoardSpeech.h"
 #include "view/ImagePlacement.h"
 #include "view/ShipDock.h"
 
@@ -84,6 +85,9 @@ class TBoardController final : public QObject {
   void PointerMoved();
   void SayFleets();
   void RepeatLastSaid();
+  // A key that has nothing to act on in this phase (F3 while the button is
+  // hidden, a board's key with no board focused) still answers.
+  void SayNothingToDo(TIdleKey key);
 
   const TBoardCursor& Cursor() const { return cursor_; }
   // Whether the computer's image shows the dock.

@@ -125,7 +125,8 @@ void TBoardController::BoardKeyPress(TBoardSide side, TBoardKey key, bool autoRe
   if (IsArrow(key)) return MoveCursor(side, key);
   if (key != TBoardKey::Enter) return;
   if (side == TBoardSide::User) return UserBoardEnter();
-  if (state_.FBattle) Shoot(cursor_.opponent, true);
+  if (!state_.FBattle) return SayNothingToDo(TIdleKey::Enter);
+  Shoot(cursor_.opponent, true);
 }
 
 void TBoardController::MoveCursor(TBoardSide side, TBoardKey key) {
@@ -160,7 +161,8 @@ void TBoardController::DockKey(TBoardKey key, bool autoRepeat) {
     emit CursorMoved(TBoardSide::Opponent);
     return;
   }
-  if (key != TBoardKey::Enter || autoRepeat || state_.FDragging) return;
+  if (key != TBoardKey::Enter || autoRepeat) return;
+  if (state_.FDragging) return SayNothingToDo(TIdleKey::Enter);
   if (!Execute(TMove::TakeFromDock(cursor_.dockLength)).done) {
     Say(QStringLiteral("No %1-cell ship left to place.").arg(cursor_.dockLength));
     return;
@@ -169,7 +171,7 @@ void TBoardController::DockKey(TBoardKey key, bool autoRepeat) {
 }
 
 void TBoardController::UserBoardEnter() {
-  if (!state_.FArranging) return;
+  if (!state_.FArranging) return SayNothingToDo(TIdleKey::Enter);
   if (state_.FDragging) {
     Say(DropText(Execute(TMove::DropShip(cursor_.user))));
     return;
@@ -182,16 +184,13 @@ void TBoardController::UserBoardEnter() {
 }
 
 void TBoardController::TakeNextShip() {
-  if (!state_.FArranging || state_.FDragging) return;
+  if (!state_.FArranging || state_.FDragging) return SayNothingToDo(TIdleKey::NextShip);
   bool taken = false;
   for (int length = 4; length >= 1 && !taken; --length) {
     if (state_.FShipsLeft[static_cast<std::size_t>(length - 1)] <= 0) continue;
     taken = Execute(TMove::TakeFromDock(length)).done;
   }
-  if (!taken) {
-    Say(QStringLiteral("The dock is empty."));
-    return;
-  }
+  if (!taken) return SayNothingToDo(TIdleKey::NextShip);
   HoldShipAtCursor();
 }
 
@@ -207,7 +206,7 @@ void TBoardController::HoldShipAtCursor() {
 
 // Escape: the ship in the hand goes back as a refused drop sends it back.
 void TBoardController::ReturnShipToDock() {
-  if (!state_.FArranging || !state_.FDragging) return;
+  if (!state_.FArranging || !state_.FDragging) return SayNothingToDo(TIdleKey::Escape);
   Execute(TMove::ReturnToDock());
   Say(QStringLiteral("Back to the dock."));
 }

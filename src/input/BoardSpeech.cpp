@@ -45,10 +45,39 @@ std::array<int, 4> Afloat(const std::array<int, 4>& sunk) {
   return afloat;
 }
 
-QString SideFleet(const QString& whose, const TGrid& grid) {
-  const std::array<int, 4> sunk = SunkByLength(grid);
-  return QStringLiteral("%1: sunk %2; to sink %3.")
-      .arg(whose, CountList(sunk), CountList(Afloat(sunk)));
+// "You have 7 ships afloat, the computer 9.": short enough to follow every
+// shot. Only the first number governs a noun.
+QString AfloatText(int yours, int theirs) {
+  if (yours == 1) return QStringLiteral("You have 1 ship afloat, the computer %1.").arg(theirs);
+  return QStringLiteral("You have %1 ships afloat, the computer %2.").arg(yours).arg(theirs);
+}
+
+QString EndText(TBattleEnd end, int yours, int theirs) {
+  if (end == TBattleEnd::HumanWon) {
+    return yours == 1 ? QStringLiteral("You win with 1 ship afloat.")
+                      : QStringLiteral("You win with %1 ships afloat.").arg(yours);
+  }
+  return theirs == 1 ? QStringLiteral("You lose: the computer has 1 ship afloat.")
+                     : QStringLiteral("You lose: the computer has %1 ships afloat.").arg(theirs);
+}
+
+// Over when neither phase runs and a game has been played: a shot was fired
+// at the computer's board, or the human's board holds ships.
+bool GameOver(const TGameState& state) {
+  if (state.FArranging || state.FBattle) return false;
+  for (TCellCode code : state.FUserGrid.cells) {
+    if (IsShipCode(code)) return true;
+  }
+  for (TCellCode code : state.FOpponentGrid.cells) {
+    if (code != ccWater && code != ccHiddenShip) return true;
+  }
+  return false;
+}
+
+int ShipsToPlace(const TGameState& state) {
+  int n = state.FDragging ? 1 : 0;
+  for (std::int32_t left : state.FShipsLeft) n += left;
+  return n;
 }
 
 QString ShotResult(const TShot& shot) {
@@ -136,8 +165,13 @@ QString ShotReport(const TShotOutcome& shot, const TGameState& after) {
     report +=
         QStringLiteral(" Computer fires at %1: %2.").arg(CellLabel(fired.cell), ShotResult(fired));
   }
-  if (shot.end == TBattleEnd::HumanWon) report += QStringLiteral(" You win.");
-  if (shot.end == TBattleEnd::HumanLost) report += QStringLiteral(" You lose.");
+  const int yours = ShipsAfloat(after.FUserGrid, ccShip);
+  const int theirs = ShipsAfloat(after.FOpponentGrid, ccHiddenShip);
+  if (shot.end != TBattleEnd::GoesOn)
+    return report + QLatin1Char(' ') + EndText(shot.end, yours, theirs);
+  report += QLatin1Char(' ') + AfloatText(yours, theirs);
+  // The computer's whole turn passed inside the one key press.
+  if (shot.computer.Count() > 0) report += QStringLiteral(" Your turn.");
   return report;
 }
 
@@ -168,6 +202,78 @@ QString FleetsReport(const TGameState& state) {
   bool played = false;
   for (TCellCode code : state.FUserGrid.cells) played = played || IsShipCode(code);
   if (!played) return QStringLiteral("No game yet. F2 starts a new game.");
-  return SideFleet(QStringLiteral("Your fleet"), state.FUserGrid) + QLatin1Char(' ') +
-         SideFleet(QStringLiteral("Computer's fleet"), state.FOpponentGrid);
+  return QStringLiteral("Yours afloat: %1. The computer's afloat: %2.")
+      .arg(CountList(Afloat(SunkByLength(state.FUserGrid))),
+           CountList(Afloat(SunkByLength(state.FOpponentGrid))));
+}
+
+int ShipsAfloat(const TGrid& grid, TCellCode intact) {
+  const auto afloat = [&](int x, int y) {
+    return OnBoard(x, y) && (grid.At(x, y) == intact || grid.At(x, y) == ccHit);
+  };
+  // Ships never touch, so each run is one ship, counted from its first cell.
+  int ships = 0;
+  for (int x = 0; x < kBoardCells; ++x) {
+    for (int y = 0; y < kBoardCells; ++y) {
+      if (afloat(x, y) && !afloat(x - 1, y) && !afloat(x, y - 1)) ++ships;
+    }
+  }
+  return ships;
+}
+
+QString NewGameText(std::optional<TBoardSide> focus) {
+  return focus == TBoardSide::User
+             ? QStringLiteral("New game. Arrange your fleet: N takes the longest ship.")
+             : QStringLiteral(
+                   "New game. Arrange your fleet: Tab to your board, N takes the "
+                   "longest ship.");
+}
+
+// Tab goes from the human's board to the computer's; from the window, Tab
+// reaches the human's board first and Shift+Tab the computer's.
+QString BattleBeginsText(std::optional<TBoardSide> focus) {
+  if (focus == TBoardSide::Opponent) {
+    return QStringLiteral("Battle begins. Your turn: arrows aim, Enter fires.");
+  }
+  if (focus == TBoardSide::User) {
+    return QStringLiteral("Battle begins. Your turn: Tab to the computer's board and fire.");
+  }
+  return QStringLiteral("Battle begins. Your turn: Shift+Tab to the computer's board and fire.");
+}
+
+QString NothingToDoText(const TGameState& state, TIdleKey key, std::optional<TBoardSide> focus) {
+  if (state.FBattle) {
+    if (focus == TBoardSide::Opponent) {
+      return QStringLiteral("The battle is on: arrows aim, Enter fires.");
+    }
+    if (focus == TBoardSide::User) {
+      return QStringLiteral("The battle is on: Tab to the computer's board and fire.");
+    }
+    return QStringLiteral("The battle is on: Shift+Tab to the computer's board and fire.");
+  }
+  if (!state.FArranging) {
+    return GameOver(state) ? QStringLiteral("The game is over: F2 starts a new one.")
+                           : QStringLiteral("No game yet: F2 starts a new one.");
+  }
+  const int toPlace = ShipsToPlace(state);
+  if (key == TIdleKey::GameButton && toPlace > 0) {
+    return toPlace == 1 ? QStringLiteral(
+                              "READY comes once all ten ships are placed: 1 ship is still to "
+                              "place.")
+                        : QStringLiteral(
+                              "READY comes once all ten ships are placed: %1 ships are still "
+                              "to place.")
+                              .arg(toPlace);
+  }
+  if (state.FDragging) {
+    return focus ? QStringLiteral(
+                       "A %1 is in the hand: Enter on your board drops it, Escape puts "
+                       "it back.")
+                       .arg(ShipWord(state.FShipSize))
+                 : QStringLiteral("A %1 is in the hand: Tab to your board to drop it.")
+                       .arg(ShipWord(state.FShipSize));
+  }
+  if (toPlace == 0) return QStringLiteral("All ships placed: F3 is READY.");
+  return focus ? QStringLiteral("No ship in the hand: N takes the longest ship left.")
+               : QStringLiteral("Tab to your board first, then N takes the longest ship left.");
 }

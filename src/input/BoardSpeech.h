@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "game/GameState.h"
 #include "game/Move.h"
@@ -36,9 +37,23 @@ QString ShotReport(const TShotOutcome& shot, const TGameState& after);
 // whether the whole fleet is now on the board.
 QString DropText(const TMoveOutcome& drop);
 
-// Both fleets: for each side, the ships sunk so far and those still to sink
-// (while arranging: placed, in the dock and in the hand).
+// Both fleets, yours first: while arranging, the ships placed, in the dock
+// and in the hand; otherwise each side's ships still afloat.
 QString FleetsReport(const TGameState& state);
+
+// What New game began and where the player goes next from `focus`, the
+// board that holds the keyboard focus (none: the window).
+QString NewGameText(std::optional<TBoardSide> focus);
+// What READY began and where the player goes next from `focus`.
+QString BattleBeginsText(std::optional<TBoardSide> focus);
+
+// The keys that can find nothing to do in a phase. Each still answers, with
+// what the phase allows instead.
+enum class TIdleKey { Enter, Space, Escape, NextShip, GameButton };
+QString NothingToDoText(const TGameState& state, TIdleKey key, std::optional<TBoardSide> focus);
+
+// The ships of a grid not yet sunk: straight runs of `intact` and hit cells.
+int ShipsAfloat(const TGrid& grid, TCellCode intact);
 
 // The length of the sunk ship that covers `cell` (0 when the cell is not sunk).
 int SunkShipLength(const TGrid& grid, TCell cell);

@@ -18,6 +18,19 @@ class KeyboardTest : public WindowTest {
  protected:
   void Key(Qt::Key key) { QTest::keyClick(Window(), key); }
 
+  const TBoardController& Controller() const { return *form->UserBoard->Controller(); }
+
+  // The key answers once, with exactly `words`, and changes nothing.
+  void ExpectAnswer(Qt::Key key, const std::string& words) {
+    const TGameState before = form->State();
+    QSignalSpy said(&Controller(), &TBoardController::Said);
+    Key(key);
+    EXPECT_EQ(said.count(), 1) << QKeySequence(key).toString().toStdString();
+    EXPECT_EQ(Controller().LastSaid().toStdString(), words)
+        << QKeySequence(key).toString().toStdString();
+    EXPECT_EQ(form->State(), before) << QKeySequence(key).toString().toStdString();
+  }
+
   // Tab, at least once, until `board` holds the focus: Qt may already have
   // given a board the focus when the window became active, but the cursor
   // shows only from a key.
@@ -63,12 +76,25 @@ TEST_F(KeyboardTest, AWholeGameByKeysAlone) {
   QSignalSpy userMouse(form->UserBoard, &TBoardImage::MouseMove);
   QSignalSpy opponentMouse(form->OpponentBoard, &TBoardImage::MouseMove);
 
+  // Before a game the boards' keys point to F2.
+  ExpectAnswer(Qt::Key_Escape, "No game yet: F2 starts a new one.");
   Key(Qt::Key_F3);  // the game button: NEW GAME
   ASSERT_TRUE(form->State().FArranging);
   EXPECT_FALSE(form->GameButton->isVisible());
   EXPECT_EQ(form->GameButton->text(), "READY");
+  // No board holds the focus until Tab.
+  ASSERT_FALSE(Controller().Cursor().focus);
+  EXPECT_EQ(Controller().LastSaid().toStdString(),
+            "New game. Arrange your fleet: Tab to your board, N takes the longest ship.");
+  // With no board focused the board's keys say where to go.
+  ExpectAnswer(Qt::Key_N, "Tab to your board first, then N takes the longest ship left.");
+  ExpectAnswer(Qt::Key_Return, "Tab to your board first, then N takes the longest ship left.");
+  ExpectAnswer(Qt::Key_F3,
+               "READY comes once all ten ships are placed: 10 ships are still to place.");
 
   FocusByTab(form->UserBoard);
+  ExpectAnswer(Qt::Key_Escape, "No ship in the hand: N takes the longest ship left.");
+  ExpectAnswer(Qt::Key_Space, "No ship in the hand: N takes the longest ship left.");
   ExpectCursorAt(form->UserBoard->Bitmap(), 0, 0, kLightBlueRgb);
 
   // Enter on empty water takes the longest ship left; Enter again drops it.
@@ -141,6 +167,12 @@ TEST_F(KeyboardTest, AWholeGameByKeysAlone) {
 
   Key(Qt::Key_F3);  // READY
   ASSERT_TRUE(form->State().FBattle);
+  EXPECT_EQ(Controller().LastSaid().toStdString(),
+            "Battle begins. Your turn: Tab to the computer's board and fire.");
+  // The arranging keys on the human's board have nothing to do in the battle.
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_N, Qt::Key_Escape, Qt::Key_F3}) {
+    ExpectAnswer(key, "The battle is on: Tab to the computer's board and fire.");
+  }
 
   FocusByTab(form->OpponentBoard);
   const QImage& board = form->OpponentBoard->Bitmap();
@@ -166,13 +198,21 @@ TEST_F(KeyboardTest, AWholeGameByKeysAlone) {
   }
   ASSERT_FALSE(form->State().FBattle) << "the game ends within the 100 cells";
   EXPECT_FALSE(form->GameButton->isVisible());
-  const TGameState ended = form->State();
-  Key(Qt::Key_Return);
-  Key(Qt::Key_Escape);
-  Key(Qt::Key_F3);
-  EXPECT_EQ(form->State(), ended) << "keys in the idle phase change nothing";
+  const std::string end = Controller().LastSaid().toStdString();
+  EXPECT_TRUE(end.find(". You win with ") != std::string::npos ||
+              end.find(". You lose: the computer has ") != std::string::npos)
+      << end;
+  // Every key of the game after the end changes nothing and says so.
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_N, Qt::Key_Escape, Qt::Key_F3}) {
+    ExpectAnswer(key, "The game is over: F2 starts a new one.");
+  }
+  Key(Qt::Key_R);
+  EXPECT_EQ(Controller().LastSaid().toStdString(), "The game is over: F2 starts a new one.");
 
   Key(Qt::Key_F2);  // Game > New game
+  EXPECT_EQ(Controller().LastSaid().toStdString(),
+            "New game. Arrange your fleet: Tab to your board, N takes the longest ship.")
+      << "the focus is on the computer's board";
   EXPECT_TRUE(form->State().FArranging);
   EXPECT_EQ(form->State().FShipsLeft, kFullFleet);
   EXPECT_EQ(form->State().FUserGrid.Count(ccShip), 0);
@@ -394,7 +434,8 @@ TEST_F(KeyboardTest, TheComputersShotsAreToldInTheOrderFired) {
   EXPECT_EQ(form->UserBoard->Controller()->LastSaid().toStdString(),
             "You fire at " + CellLabel(water).toStdString() +
                 ": miss. Computer fires at F3: hit. Computer fires at E3: hit, 2-cell ship sunk. "
-                "Computer fires at B3: hit. Computer fires at B4: miss.");
+                "Computer fires at B3: hit. Computer fires at B4: miss. You have 9 ships afloat, "
+                "the computer 10. Your turn.");
 }
 
 }  // namespace

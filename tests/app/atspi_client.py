@@ -26,7 +26,7 @@ except ImportError as error:
     sys.exit(77)
 
 from game_model import (CELL, COLUMNS, FLEET, PLAN, TEXTS, CheckFailed, check, count_text,  # noqa: E402
-                        fits, ship_cells, to_label, to_xy)
+                        fits, ship_cells, ships, to_label, to_xy)
 
 # A board's cells are list items over AT-SPI (in a table, found by row and
 # column through it): Orca reads a whole row aloud for a focused table cell.
@@ -422,6 +422,38 @@ class Game:
         self.last_said = fresh(source).name
         return self.last_said
 
+    def wait_announced(self, accept, what):
+        """The game's words wherever they go: into a report of the focused
+        board, or, with no board focused, the window's description. Returns
+        them."""
+        def probe():
+            self.session.pump()
+            for i, (kind, _, source) in enumerate(self.session.events):
+                try:
+                    if kind.startswith("focus:") and source.getRole() == pyatspi.ROLE_LABEL \
+                            and self.board_of(source) is not None:
+                        words = fresh(source).name
+                    elif kind.startswith("object:property-change:accessible-description") \
+                            and source.getRole() == pyatspi.ROLE_FRAME:
+                        words = fresh(source).description
+                    else:
+                        continue
+                except Exception:  # an object that left the tree meanwhile
+                    continue
+                if accept(words):
+                    del self.session.events[i]
+                    self.last_said = words
+                    return words
+            return None
+        return self.session.wait_for(probe, what)
+
+    def check_spoken(self, mark, words):
+        """With the screen reader in the session: it spoke these words."""
+        if self.orca:
+            spoken = self.orca.wait_spoken(mark, lambda p: words in p,
+                                           f"the screen reader to speak {words!r}")
+            print(f"the screen reader spoke: {spoken!r}")
+
     def move_cursor(self, board, target, on_step=None):
         """Arrow keys, one at a time, each answered by a focus event on the next
         cell; on_step(x, y) runs after each."""
@@ -503,7 +535,11 @@ class Game:
         session = self.session
         user, dock = TEXTS["user_board"], TEXTS["dock"]
         session.drop_events()
+        mark = self.orca.mark() if self.orca else 0
         session.key("F2")
+        words = self.wait_announced(lambda t: t in TEXTS["new_game"], "the New game words after F2")
+        print(f"F2 said: {words!r}")
+        self.check_spoken(mark, words)
         self.board(dock, pyatspi.ROLE_LIST)
         check(self.absent(TEXTS["computer_board"], pyatspi.ROLE_TABLE),
               "the computer's board is still a table while arranging")
@@ -658,7 +694,12 @@ class Game:
     def start_battle(self):
         session = self.session
         session.drop_events()
+        mark = self.orca.mark() if self.orca else 0
         session.key("F3")
+        check(self.focus_board == TEXTS["user_board"], f"READY is pressed on {self.focus_board}")
+        words = self.wait_announced(lambda t: t == TEXTS["battle_begins"], "the READY words after F3")
+        print(f"F3 (READY) said: {words!r}")
+        self.check_spoken(mark, words)
         self.board(TEXTS["computer_board"])
         check(self.absent(TEXTS["dock"], pyatspi.ROLE_LIST), "the dock is still there in the battle")
         # Laying the computer's ships must not show as a change on any of its cells.
@@ -678,6 +719,12 @@ class Game:
                 check(word == expected, f"{to_label(x, y)} on the human's board reads {word!r}")
         self.check_no_trace("as the battle starts")
         print("battle: both boards are 10 x 10 tables; no unshot cell of the computer's board differs")
+        # N has nothing to do on the human's board in the battle, and says so.
+        session.drop_events()
+        mark = self.orca.mark() if self.orca else 0
+        session.key("n")
+        self.wait_said(lambda t: t == TEXTS["battle_is_on"], f"{TEXTS['battle_is_on']!r} after N")
+        self.check_spoken(mark, TEXTS["battle_is_on"])
         # Tab goes on from the human's board to the computer's, Shift+Tab back.
         session.drop_events()
         session.key("Tab")
@@ -708,9 +755,8 @@ class Game:
         for side in ("user", "computer"):
             sunk = self.sunk[side]
             afloat = {n: FLEET[n] - sunk[n] for n in FLEET}
-            check(match[f"{side}_sunk"] == count_text(sunk) and match[f"{side}_afloat"] == count_text(afloat),
-                  f"F says {text!r}; expected {side}'s ships sunk {count_text(sunk)}, "
-                  f"to sink {count_text(afloat)}")
+            check(match[f"{side}_afloat"] == count_text(afloat),
+                  f"F says {text!r}; expected {side}'s ships afloat {count_text(afloat)}")
         # R says the same again, with an event a screen reader can hear.
         self.session.drop_events()
         self.session.key("r")
@@ -795,9 +841,18 @@ class Game:
         check(match, f"the shot's words: {text!r}")
         rest = text[match.end():]
         end = None
-        for ending in (TEXTS["win"], TEXTS["lose"]):
-            if rest.endswith(ending):
-                end, rest = ending.strip(), rest[: -len(ending)]
+        ending = TEXTS["end"].search(rest)
+        if ending:
+            end, rest = ending["end"] + ".", rest[: ending.start()]
+        else:
+            if rest.endswith(TEXTS["your_turn"]):
+                rest = rest[: -len(TEXTS["your_turn"])]
+                turn_told = True
+            else:
+                turn_told = False
+            afloat = re.search(r" You have \d+ ships? afloat, the computer \d+\.$", rest)
+            check(afloat, f"the shot's words do not end with the ships afloat: {text!r}")
+            told_afloat, rest = afloat.group(0), rest[: afloat.start()]
         computer = list(TEXTS["computer_shot"].finditer(rest))
         check("".join(m.group(0) for m in computer) == rest,
               f"words after the shot that are not the computer's shots: {rest!r} in {text!r}")
@@ -829,10 +884,23 @@ class Game:
 
         computer_sunk = sum(self.sunk["computer"].values())
         user_left = len(self.occupied() - self.user_hits)
-        check((end == "You win.") == (computer_sunk == 10),
-              f"{computer_sunk} computer ships sunk, the words end {text[-20:]!r}")
-        check((end == "You lose.") == (user_left == 0),
-              f"{user_left} cells of the human's ships afloat, the words end {text[-20:]!r}")
+        # The counts from this client's own model: a ship is afloat until
+        # every cell of it is hit.
+        yours = sum(1 for ship in self.user_ships if any(c not in self.user_hits for c in ship))
+        theirs = 10 - computer_sunk
+        won = TEXTS["win"].format(n=yours, ships=ships(yours))
+        lost = TEXTS["lose"].format(n=theirs, ships=ships(theirs))
+        check((end == won) == (computer_sunk == 10),
+              f"{computer_sunk} computer ships sunk, {yours} of the human's afloat; the words end "
+              f"{text[-50:]!r}, expected {won!r} only with all ten sunk")
+        check((end == lost) == (user_left == 0),
+              f"{user_left} cells of the human's ships afloat, {theirs} of the computer's ships; "
+              f"the words end {text[-50:]!r}, expected {lost!r} only with none afloat")
+        if end is None:
+            expected = TEXTS["afloat"].format(yours=yours, ships=ships(yours), theirs=theirs)
+            check(told_afloat == expected, f"the shot's words count {told_afloat!r}, expected {expected!r}")
+            check(turn_told == bool(computer),
+                  f"'Your turn.' is told {'' if turn_told else 'not '}after {len(computer)} computer shots: {text!r}")
         return end, text
 
     def battle(self):
@@ -863,10 +931,13 @@ class Game:
             if end:
                 check(self.said() == text, f"the focused cell says {self.said()!r} at the end")
                 print(f"after {self.shots} shots: {text!r}")
-                if self.orca:
-                    spoken = self.orca.wait_spoken(mark, lambda p: end in p,
-                                                   f"the screen reader to speak {end!r}")
-                    print(f"the screen reader spoke: {spoken!r}")
+                self.check_spoken(mark, end)
+                # After the end the game's keys say how to go on.
+                self.session.drop_events()
+                mark = self.orca.mark() if self.orca else 0
+                self.session.key("F3")
+                self.wait_announced(lambda t: t == TEXTS["game_over"], "the words of F3 after the end")
+                self.check_spoken(mark, TEXTS["game_over"])
                 return end
             if self.shots % 25 == 0:
                 self.check_no_trace(f"after {self.shots} shots")
@@ -920,6 +991,8 @@ def new_game_by_menu(session, game):
     session.wait_event("focus:", lambda _, s: s.getRole() == pyatspi.ROLE_MENU_ITEM and s.name == item,
                        f"a focus event on the menu item {item!r} after Down")
     session.key("Return")
+    words = game.wait_announced(lambda t: t in TEXTS["new_game"], "the New game words after the menu")
+    print(f"New game from the menu said: {words!r}")
     session.wait_for(lambda: find_all(game.frame, pyatspi.ROLE_LIST, TEXTS["dock"]),
                      "the dock after New game from the menu")
     check(game.dock_counts() == FLEET, f"the dock after New game: {game.dock_counts()}")

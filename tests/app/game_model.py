@@ -43,12 +43,23 @@ TEXTS = {
     "you_fire": "You fire at {cell}: ",
     "your_shot": re.compile(rf"^You fire at (?P<cell>{CELL}): {RESULT.format('result')}\."),
     "computer_shot": re.compile(rf" Computer fires at (?P<cell>{CELL}): {RESULT.format('result')}\."),
-    "win": " You win.",
-    "lose": " You lose.",
-    # F: for each side the ships sunk and still to sink, and nothing more.
-    "fleets": re.compile(rf"^Your fleet: sunk (?P<user_sunk>{COUNTS}); to sink (?P<user_afloat>{COUNTS})\. "
-                         rf"Computer's fleet: sunk (?P<computer_sunk>{COUNTS}); "
-                         rf"to sink (?P<computer_afloat>{COUNTS})\.$"),
+    # After every shot the ships afloat on each side; after the computer's
+    # turn whose turn it is; at the end, the end with the winner's count.
+    "afloat": " You have {yours} {ships} afloat, the computer {theirs}.",
+    "your_turn": " Your turn.",
+    "end": re.compile(r" (?P<end>You win with (?P<yours>\d+) ships? afloat|"
+                      r"You lose: the computer has (?P<theirs>\d+) ships? afloat)\.$"),
+    "win": "You win with {n} {ships} afloat.",
+    "lose": "You lose: the computer has {n} {ships} afloat.",
+    # F: for each side, yours first, the ships still afloat, and nothing more.
+    "fleets": re.compile(rf"^Yours afloat: (?P<user_afloat>{COUNTS})\. "
+                         rf"The computer's afloat: (?P<computer_afloat>{COUNTS})\.$"),
+    # What New game and READY began and where to go; keys with nothing to do.
+    "new_game": ["New game. Arrange your fleet: Tab to your board, N takes the longest ship.",
+                 "New game. Arrange your fleet: N takes the longest ship."],
+    "battle_begins": "Battle begins. Your turn: Tab to the computer's board and fire.",
+    "battle_is_on": "The battle is on: Tab to the computer's board and fire.",
+    "game_over": "The game is over: F2 starts a new one.",
 }
 
 FLEET = {4: 1, 3: 2, 2: 3, 1: 4}
@@ -64,6 +75,10 @@ class CheckFailed(Exception):
 def check(condition, message):
     if not condition:
         raise CheckFailed(message)
+
+
+def ships(n):
+    return "ship" if n == 1 else "ships"
 
 
 def to_xy(label):

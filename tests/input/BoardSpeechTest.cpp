@@ -74,34 +74,92 @@ TShotOutcome Fired(TShot human, std::initializer_list<TShot> computer,
 // The words follow the outcome: the human's shot, then the computer's shots
 // in the order it fired them, whatever the cells' order on the board, then
 // the end.
+// Two whole fleets with the first ships sunk, longest first; the last ship of
+// each, when afloat, is hit.
+TGameState Fleets(int userSunk, int computerSunk) {
+  TGameState state;
+  state.FBattle = true;
+  state.FUserGrid.Fill(ccUserWater);
+  state.FOpponentGrid.Fill(ccWater);
+  // Ten ships that never touch, longest first: rows 0, 2, 4, 6, 8.
+  const struct {
+    int x, y, length;
+  } ships[] = {{0, 0, 4}, {5, 0, 3}, {0, 2, 3}, {4, 2, 2}, {7, 2, 2},
+               {0, 4, 2}, {3, 4, 1}, {5, 4, 1}, {7, 4, 1}, {9, 4, 1}};
+  int i = 0;
+  for (const auto& ship : ships) {
+    StampShip(state.FUserGrid, ship.x, ship.y, ship.length, 0, i < userSunk ? ccSunk : ccShip);
+    StampShip(state.FOpponentGrid, ship.x, ship.y, ship.length, 0,
+              i < computerSunk ? ccSunk : ccHiddenShip);
+    ++i;
+  }
+  // A hit ship is still afloat.
+  if (userSunk < 10) state.FUserGrid.At(9, 4) = ccHit;
+  if (computerSunk < 10) state.FOpponentGrid.At(9, 4) = ccHit;
+  return state;
+}
+
 TEST(BoardSpeech, AShotReportsTheShotEveryComputerShotInFiringOrderAndTheEnd) {
-  const TGameState after;
-  EXPECT_EQ(ShotReport(Fired({{2, 2}, TShotResult::Miss, 0}, {{{9, 9}, TShotResult::Sunk, 1},
-                                                              {{5, 6}, TShotResult::Hit, 0},
-                                                              {{5, 5}, TShotResult::Hit, 0},
-                                                              {{5, 4}, TShotResult::Miss, 0}}),
-                       after)
-                .toStdString(),
-            "You fire at C3: miss. Computer fires at J10: hit, 1-cell ship sunk. Computer fires at "
-            "F7: hit. Computer fires at F6: hit. Computer fires at F5: miss.");
+  const TGameState after = Fleets(1, 0);
+  EXPECT_EQ(
+      ShotReport(Fired({{2, 2}, TShotResult::Miss, 0}, {{{9, 9}, TShotResult::Sunk, 1},
+                                                        {{5, 6}, TShotResult::Hit, 0},
+                                                        {{5, 5}, TShotResult::Hit, 0},
+                                                        {{5, 4}, TShotResult::Miss, 0}}),
+                 after)
+          .toStdString(),
+      "You fire at C3: miss. Computer fires at J10: hit, 1-cell ship sunk. Computer fires at "
+      "F7: hit. Computer fires at F6: hit. Computer fires at F5: miss. You have 9 ships afloat, "
+      "the computer 10. Your turn.");
   EXPECT_EQ(ShotReport(Fired({{1, 0}, TShotResult::Miss, 0},
                              {{{0, 1}, TShotResult::Hit, 0}, {{0, 0}, TShotResult::Sunk, 2}},
                              TBattleEnd::HumanLost),
-                       after)
+                       Fleets(10, 7))
                 .toStdString(),
             "You fire at B1: miss. Computer fires at A2: hit. Computer fires at A1: hit, 2-cell "
-            "ship sunk. You lose.");
-  EXPECT_EQ(ShotReport(Fired({{3, 3}, TShotResult::Sunk, 1}, {}, TBattleEnd::HumanWon), after)
-                .toStdString(),
-            "You fire at D4: hit, 1-cell ship sunk. You win.");
+            "ship sunk. You lose: the computer has 3 ships afloat.");
+  EXPECT_EQ(
+      ShotReport(Fired({{3, 3}, TShotResult::Sunk, 1}, {}, TBattleEnd::HumanWon), Fleets(8, 10))
+          .toStdString(),
+      "You fire at D4: hit, 1-cell ship sunk. You win with 2 ships afloat.");
   EXPECT_EQ(ShotReport(Fired({{3, 4}, TShotResult::Hit, 0}, {}), after).toStdString(),
-            "You fire at D5: hit.");
+            "You fire at D5: hit. You have 9 ships afloat, the computer 10.")
+      << "after a hit the turn stays, so it is not told";
   EXPECT_EQ(ShotReport(TShotOutcome{}, after), "") << "nothing happened";
 }
 
 // A click on a cell already known fires nothing and starts no computer turn,
 // so the words name no shot: a hit, a sunk ship, a miss and the water beside
 // a sunk ship.
+// The counts follow every shot; one ship takes the singular, whole sentence
+// by whole sentence.
+TEST(BoardSpeech, AShotReportCountsTheShipsAfloatOnEachSide) {
+  const struct {
+    int userSunk, computerSunk;
+    TBattleEnd end;
+    const char* tail;
+  } cases[] = {
+      {0, 0, TBattleEnd::GoesOn, " You have 10 ships afloat, the computer 10. Your turn."},
+      {9, 9, TBattleEnd::GoesOn, " You have 1 ship afloat, the computer 1. Your turn."},
+      {8, 9, TBattleEnd::GoesOn, " You have 2 ships afloat, the computer 1. Your turn."},
+      {9, 3, TBattleEnd::GoesOn, " You have 1 ship afloat, the computer 7. Your turn."},
+      {9, 10, TBattleEnd::HumanWon, " You win with 1 ship afloat."},
+      {0, 10, TBattleEnd::HumanWon, " You win with 10 ships afloat."},
+      {10, 9, TBattleEnd::HumanLost, " You lose: the computer has 1 ship afloat."},
+      {10, 0, TBattleEnd::HumanLost, " You lose: the computer has 10 ships afloat."},
+  };
+  for (const auto& c : cases) {
+    const TGameState after = Fleets(c.userSunk, c.computerSunk);
+    EXPECT_EQ(ShipsAfloat(after.FUserGrid, ccShip), 10 - c.userSunk);
+    EXPECT_EQ(ShipsAfloat(after.FOpponentGrid, ccHiddenShip), 10 - c.computerSunk);
+    EXPECT_EQ(
+        ShotReport(Fired({{2, 9}, TShotResult::Miss, 0}, {{{3, 9}, TShotResult::Miss, 0}}, c.end),
+                   after)
+            .toStdString(),
+        std::string("You fire at C10: miss. Computer fires at D10: miss.") + c.tail);
+  }
+}
+
 TEST(BoardSpeech, ACellAlreadyKnownIsNotToldAsAShot) {
   TGameState state;
   state.FUserGrid.Fill(ccUserWater);
@@ -162,11 +220,108 @@ TEST(BoardSpeech, FleetsAreToldAsTheBoardsShowThem) {
   StampShip(battle.FOpponentGrid, 0, 9, 1, 0, ccSunk);
   StampShip(battle.FOpponentGrid, 3, 0, 4, 0, ccHiddenShip);
   EXPECT_EQ(FleetsReport(battle).toStdString(),
-            "Your fleet: sunk 1 2-cell; to sink 1 4-cell, 2 3-cell, 2 2-cell and 4 1-cell. "
-            "Computer's fleet: sunk 1 3-cell and 1 1-cell; to sink 1 4-cell, 1 3-cell, 3 2-cell "
-            "and 3 1-cell.");
+            "Yours afloat: 1 4-cell, 2 3-cell, 2 2-cell and 4 1-cell. The computer's afloat: 1 "
+            "4-cell, 1 3-cell, 3 2-cell and 3 1-cell.");
+  EXPECT_EQ(FleetsReport(Fleets(10, 9)).toStdString(),
+            "Yours afloat: none. The computer's afloat: 1 1-cell.");
   EXPECT_EQ(SunkShipLength(battle.FOpponentGrid, {6, 7}), 3);
   EXPECT_EQ(SunkShipLength(battle.FOpponentGrid, {3, 0}), 0) << "intact";
+}
+
+// New game and READY say what began and where to go from the focus; Tab
+// from the window reaches the human's board first, Shift+Tab the computer's.
+TEST(BoardSpeech, NewGameAndReadySayWhereToGoFromTheFocus) {
+  using TFocus = std::optional<TBoardSide>;
+  const struct {
+    TFocus focus;
+    const char* newGame;
+    const char* battle;
+  } cases[] = {
+      {std::nullopt, "New game. Arrange your fleet: Tab to your board, N takes the longest ship.",
+       "Battle begins. Your turn: Shift+Tab to the computer's board and fire."},
+      {TBoardSide::User, "New game. Arrange your fleet: N takes the longest ship.",
+       "Battle begins. Your turn: Tab to the computer's board and fire."},
+      {TBoardSide::Opponent,
+       "New game. Arrange your fleet: Tab to your board, N takes the longest ship.",
+       "Battle begins. Your turn: arrows aim, Enter fires."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NewGameText(c.focus).toStdString(), c.newGame);
+    EXPECT_EQ(BattleBeginsText(c.focus).toStdString(), c.battle);
+  }
+}
+
+// Every key that finds nothing to do still answers, with what the phase
+// allows instead.
+TEST(BoardSpeech, AKeyWithNothingToDoSaysWhatToDoInstead) {
+  using TFocus = std::optional<TBoardSide>;
+  constexpr TFocus kUser = TBoardSide::User;
+  constexpr TFocus kOpponent = TBoardSide::Opponent;
+  constexpr TFocus kNone = std::nullopt;
+
+  TGameState start;
+  FormCreate(start);
+  TGameState arranging = start;
+  NewGame(arranging);
+  TGameState holding = arranging;
+  ASSERT_EQ(PickFromDock(holding, 3), TPickResult::Taken);
+  TGameState lastInHand;
+  FormCreate(lastInHand);
+  NewGame(lastInHand);
+  lastInHand.FShipsLeft = {0, 0, 0, 0};
+  lastInHand.FDragging = true;
+  lastInHand.FShipSize = 1;
+  TGameState placed = lastInHand;
+  placed.FDragging = false;
+  TGameState battle = Fleets(2, 3);
+  TGameState over = Fleets(10, 4);
+  over.FBattle = false;
+
+  const struct {
+    const TGameState* state;
+    TIdleKey key;
+    TFocus focus;
+    const char* words;
+  } cases[] = {
+      {&start, TIdleKey::Enter, kUser, "No game yet: F2 starts a new one."},
+      {&start, TIdleKey::Space, kNone, "No game yet: F2 starts a new one."},
+      {&arranging, TIdleKey::Space, kUser, "No ship in the hand: N takes the longest ship left."},
+      {&arranging, TIdleKey::Escape, kOpponent,
+       "No ship in the hand: N takes the longest ship left."},
+      {&arranging, TIdleKey::NextShip, kNone,
+       "Tab to your board first, then N takes the longest ship left."},
+      {&arranging, TIdleKey::GameButton, kUser,
+       "READY comes once all ten ships are placed: 10 ships are still to place."},
+      {&holding, TIdleKey::GameButton, kNone,
+       "READY comes once all ten ships are placed: 10 ships are still to place."},
+      {&lastInHand, TIdleKey::GameButton, kUser,
+       "READY comes once all ten ships are placed: 1 ship is still to place."},
+      {&holding, TIdleKey::Enter, kOpponent,
+       "A 3-cell ship is in the hand: Enter on your board drops it, Escape puts it back."},
+      {&holding, TIdleKey::NextShip, kUser,
+       "A 3-cell ship is in the hand: Enter on your board drops it, Escape puts it back."},
+      {&holding, TIdleKey::Enter, kNone,
+       "A 3-cell ship is in the hand: Tab to your board to "
+       "drop it."},
+      {&placed, TIdleKey::NextShip, kUser, "All ships placed: F3 is READY."},
+      {&placed, TIdleKey::Space, kNone, "All ships placed: F3 is READY."},
+      {&battle, TIdleKey::Enter, kUser, "The battle is on: Tab to the computer's board and fire."},
+      {&battle, TIdleKey::NextShip, kUser,
+       "The battle is on: Tab to the computer's board and fire."},
+      {&battle, TIdleKey::Escape, kOpponent, "The battle is on: arrows aim, Enter fires."},
+      {&battle, TIdleKey::Space, kOpponent, "The battle is on: arrows aim, Enter fires."},
+      {&battle, TIdleKey::GameButton, kNone,
+       "The battle is on: Shift+Tab to the computer's board and fire."},
+      {&over, TIdleKey::Enter, kOpponent, "The game is over: F2 starts a new one."},
+      {&over, TIdleKey::Space, kUser, "The game is over: F2 starts a new one."},
+      {&over, TIdleKey::NextShip, kUser, "The game is over: F2 starts a new one."},
+      {&over, TIdleKey::Escape, kNone, "The game is over: F2 starts a new one."},
+      {&over, TIdleKey::GameButton, kNone, "The game is over: F2 starts a new one."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NothingToDoText(*c.state, c.key, c.focus).toStdString(), c.words)
+        << static_cast<int>(c.key);
+  }
 }
 
 }  // namespace
