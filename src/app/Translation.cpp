@@ -26,8 +26,7 @@ QString CatalogFor(const QStringList& uiLanguages) {
     // completes a bare "zh" or a "zh-Hans-CN" to zh_CN.
     QString name = tag;
     name.replace(QLatin1Char('-'), QLatin1Char('_'));
-    for (const QString& candidate :
-         {name, locale.name(), name.section(QLatin1Char('_'), 0, 0)}) {
+    for (const QString& candidate : {name, locale.name(), name.section(QLatin1Char('_'), 0, 0)}) {
       if (candidate.isEmpty()) continue;
       const QString path = CatalogPath(candidate);
       if (QFile::exists(path)) return path;
