@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QUrl>
+#include <algorithm>
 
 #include "dialogs/Logo.h"
 
@@ -32,15 +33,17 @@ void TLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 QString TAboutForm::NoticeText() {
-  return QStringLiteral("\u00A9 2026 Quorvantis Developers. GPL 3 or later.");
+  //: The copyright line; %1 is the program's name, which stays as it is.
+  return tr("© 2026 %1 Developers. GPL 3 or later.").arg(QStringLiteral("Quorvantis"));
 }
 
 QString TAboutForm::DefaultWebsiteHost() { return QStringLiteral(QUORVANTIS_WEBSITE_HOST); }
 
 TAboutForm::TAboutForm(QWidget* mainWindow, const QString& websiteHost)
-    : TDialogFrame(mainWindow, 500, 195, QStringLiteral("About Quorvantis")),
+    //: The About dialog's title; %1 is the program's name.
+    : TDialogFrame(mainWindow, 500, 195, tr("About %1").arg(QStringLiteral("Quorvantis"))),
       websiteHost_(websiteHost) {
-  OKButton = AddButton(QStringLiteral("OK"), QRect(392, 149, 100, 38), true);
+  OKButton = AddButton(tr("OK"), QRect(392, 149, 100, 38), true);
   connect(OKButton, &QPushButton::clicked, this, &TAboutForm::OKButtonClick);
 
   LogoImage = new TLogoLabel(this);
@@ -49,12 +52,16 @@ TAboutForm::TAboutForm(QWidget* mainWindow, const QString& websiteHost)
 
   NameLabel = PlaceLabel(new QLabel(QStringLiteral("Quorvantis"), this), 112, 8, 27);
   VersionLabel = PlaceLabel(new QLabel(QStringLiteral("Version "), this), 112, 40, 16);
-  DevelopmentLabel =
-      PlaceLabel(new QLabel(QStringLiteral("Development: Teodor Valmsky"), this), 112, 65, 13);
-  GraphicsLabel =
-      PlaceLabel(new QLabel(QStringLiteral("Design: Ilse Kordamaar"), this), 112, 80, 13);
-  QALabel = PlaceLabel(new QLabel(QStringLiteral("Quality Assurance: Pavo Renquist-Halme"), this),
-                       112, 95, 13);
+  // The credits' names are never translated.
+  //: A credit line: %1 is the name of the person who programmed the game.
+  const QString development = tr("Development: %1").arg(QStringLiteral("Teodor Valmsky"));
+  DevelopmentLabel = PlaceLabel(new QLabel(development, this), 112, 65, 13);
+  //: A credit line: %1 is the name of the person who designed the game's look.
+  const QString design = tr("Design: %1").arg(QStringLiteral("Ilse Kordamaar"));
+  GraphicsLabel = PlaceLabel(new QLabel(design, this), 112, 80, 13);
+  //: A credit line: %1 is the name of the person who tested the game.
+  const QString quality = tr("Quality Assurance: %1").arg(QStringLiteral("Pavo Renquist-Halme"));
+  QALabel = PlaceLabel(new QLabel(quality, this), 112, 95, 13);
   NoticeLabel = PlaceLabel(new QLabel(NoticeText(), this), 8, 156, 15);
   WebsiteLabel = new TLinkLabel(websiteHost_, this);
   PlaceLabel(WebsiteLabel, 8, 173, 12, true);
@@ -79,8 +86,27 @@ void TAboutForm::showEvent(QShowEvent* event) {
       label->adjustSize();
     }
     labelsSized_ = true;
+    WidenToLabels();
   }
   TDialogFrame::showEvent(event);
+}
+
+// A longer translation widens the dialog rather than running under the OK
+// button or past the edge; the English labels leave the design size as it is.
+void TAboutForm::WidenToLabels() {
+  constexpr int kMargin = 8;
+  const int buttonRight = this->width() - OKButton->geometry().right() - 1;
+  int width = this->width();
+  for (const QLabel* label : {NameLabel, VersionLabel, DevelopmentLabel, GraphicsLabel, QALabel}) {
+    width = std::max(width, label->geometry().right() + 1 + kMargin);
+  }
+  const int noticeEnd = std::max(NoticeLabel->geometry().right(),
+                                 static_cast<QLabel*>(WebsiteLabel)->geometry().right()) +
+                        1;
+  width = std::max(width, noticeEnd + kMargin + OKButton->width() + buttonRight);
+  if (width == this->width()) return;
+  OKButton->move(width - buttonRight - OKButton->width(), OKButton->y());
+  setFixedSize(width, height());
 }
 
 void TAboutForm::OKButtonClick() { close(); }

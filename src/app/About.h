@@ -52,6 +52,7 @@ class TAboutForm : public TDialogFrame {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void WidenToLabels();
   QString websiteHost_;
   bool labelsSized_ = false;
 };

@@ -5,7 +5,7 @@
 
 namespace {
 
-// Items that exist in the menu but are never shown.
+// Items that exist in the menu but are never shown (nor translated).
 QAction* AddHiddenAction(QWidget* owner, const QString& caption) {
   auto* action = new QAction(caption, owner);
   action->setVisible(false);
@@ -18,8 +18,9 @@ QAction* AddHiddenAction(QWidget* owner, const QString& caption) {
 void TMainProjectForm::CreateMainMenu() {
   QMenuBar* bar = menuBar();
 
-  GameMenuButton = bar->addMenu(QStringLiteral("Game"));
-  NewGameMenuButton = GameMenuButton->addAction(QStringLiteral("New game"));
+  //: The menu of the game commands (New game).
+  GameMenuButton = bar->addMenu(tr("Game"));
+  NewGameMenuButton = GameMenuButton->addAction(tr("New game"));
   LoadGameMenuButton = AddHiddenAction(GameMenuButton, QStringLiteral("Load game"));
 
   ResultsMenuButton = bar->addMenu(QStringLiteral("Results"));
@@ -30,10 +31,12 @@ void TMainProjectForm::CreateMainMenu() {
 
   SettingsMenuButton = AddHiddenAction(bar, QStringLiteral("Settings"));
 
-  HelpMenuButton = bar->addMenu(QStringLiteral("Help"));
+  //: The menu that holds Check for updates and About.
+  HelpMenuButton = bar->addMenu(tr("Help"));
   GameHelpMenuButton = AddHiddenAction(HelpMenuButton, QStringLiteral("Game Help"));
   RateUsMenuButton = AddHiddenAction(HelpMenuButton, QStringLiteral("Rate us"));
   ReportABugMenuButton = AddHiddenAction(HelpMenuButton, QStringLiteral("Report a bug"));
-  UpdatesCheck = HelpMenuButton->addAction(QStringLiteral("Check for updates"));
-  AboutMenuButton = HelpMenuButton->addAction(QStringLiteral("About"));
+  UpdatesCheck = HelpMenuButton->addAction(tr("Check for updates"));
+  //: Opens the dialog with the program's name, version and credits.
+  AboutMenuButton = HelpMenuButton->addAction(tr("About"));
 }

@@ -23,7 +23,7 @@ constexpr int kButtonBottomMargin = kDialogHeight - 80 - 30;
 
 TNotificationForm::TNotificationForm(QWidget* mainWindow)
     : TDialogFrame(mainWindow, kDialogWidth, kDialogHeight, QStringLiteral("Quorvantis")) {
-  AgreeButton = AddButton(QStringLiteral("OK"), QRect(250, 80, 100, 30), true);
+  AgreeButton = AddButton(tr("OK"), QRect(250, 80, 100, 30), true);
   connect(AgreeButton, &QPushButton::clicked, this, &TNotificationForm::AgreeButtonClick);
 
   NotificationTextLabel = new QLabel(this);

@@ -43,6 +43,14 @@ int MenuBarHeight(const QMenuBar* bar, int windowWidth) {
   return height >= 0 ? height : bar->sizeHint().height();
 }
 
+// The game button's caption, in capitals as on the button.
+QString CaptionText(TButtonCaption caption) {
+  //: The game button while the fleet is being arranged: starts the battle.
+  if (caption == TButtonCaption::Ready) return TMainProjectForm::tr("READY");
+  //: The game button at the start: starts arranging a new fleet.
+  return TMainProjectForm::tr("NEW GAME");
+}
+
 std::uint32_t ClockSeconds() { return static_cast<std::uint32_t>(std::time(nullptr)); }
 
 // Qt's Windows bridge (UI Automation) raises a widget's focus event for the
@@ -118,7 +126,7 @@ void TMainProjectForm::CreateControls() {
   ScoreLabel->setGeometry(500, 100, 100, 31);
   ScoreLabel->setVisible(false);
 
-  GameButton = new QPushButton(QStringLiteral("NEW GAME"), client);
+  GameButton = new QPushButton(CaptionText(TButtonCaption::NewGame), client);
   GameButton->setFont(DesignFont(13));
   GameButton->setGeometry(500, 432, 100, 40);
   // Never focused, so the space bar always reaches the ship in the hand.
@@ -286,9 +294,10 @@ void TMainProjectForm::UpdatesCheckClick() {
   // The program belongs to a package manager, which would fight any update
   // the program made to itself.
   if (NotificationForm) {
-    NotificationForm->ShowMessage(
-        QStringLiteral("Quorvantis"),
-        QStringLiteral("This copy of Quorvantis is updated by your system's package manager."));
+    NotificationForm->ShowMessage(QStringLiteral("Quorvantis"),
+                                  //: %1 is the program's name.
+                                  tr("This copy of %1 is updated by your system's package manager.")
+                                      .arg(QStringLiteral("Quorvantis")));
   }
 #endif
 }
@@ -357,9 +366,7 @@ bool TMainProjectForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMainProjectForm::ShowGameButton() {
-  GameButton->setText(state_.GameButton.caption == TButtonCaption::Ready
-                          ? QStringLiteral("READY")
-                          : QStringLiteral("NEW GAME"));
+  GameButton->setText(CaptionText(state_.GameButton.caption));
   GameButton->setVisible(state_.GameButton.visible);
 }
 

@@ -245,9 +245,9 @@ void TBoardController::PaintEndBanners(TBattleEnd end) {
     canvas->brushStyle = TBrushStyle::Clear;
     canvas->SetFontSize(BannerFontSize(boardHeight));
   }
-  DrawEndBanner(userBoard_, QStringLiteral("YOU"), boardHeight);
+  DrawEndBanner(userBoard_, BannerText(TBannerWord::You), boardHeight);
   DrawEndBanner(opponentBoard_,
-                end == TBattleEnd::HumanLost ? QStringLiteral("LOSE") : QStringLiteral("WIN"),
+                BannerText(end == TBattleEnd::HumanLost ? TBannerWord::Lose : TBannerWord::Win),
                 boardHeight);
   for (TCanvas* canvas : {&userBoard_, &opponentBoard_}) canvas->brushStyle = TBrushStyle::Solid;
   emit UserBoardPainted();

@@ -1,5 +1,8 @@
 #include "view/ShipDock.h"
 
+#include <QCoreApplication>
+
+#include "view/TextFit.h"
 #include "view/Trunc.h"
 
 QString IntToText(std::int32_t value) { return QString::asprintf("%i", static_cast<int>(value)); }
@@ -18,6 +21,19 @@ void FreeShipCell(TCanvas& canvas, int i, double x, double y, int orientation, d
 
 }  // namespace
 
+TDockTexts DockTexts() {
+  return {
+      //: The dock's first line, across the top of the right-hand board while the
+      //: fleet is arranged: the ships are dragged with the mouse onto the left board.
+      QCoreApplication::translate("ShipDock", "Drag ships to your board."),
+      //: The dock's second line: the space bar turns the ship being dragged.
+      QCoreApplication::translate("ShipDock", "Use space bar to rotate ship."),
+      //: The multiplication sign between a count and a ship's picture ("3 x"); it
+      //: must fit in one cell.
+      QCoreApplication::translate("ShipDock", "x"),
+  };
+}
+
 // All products with the single-precision cell size are formed in double, so
 // the second hint line sits at trunc(0.85 * 40) = 34 on a 400-pixel dock.
 void DrawShipDock(TCanvas& image, TCanvas& window, const TImagePlacement& placement,
@@ -26,20 +42,22 @@ void DrawShipDock(TCanvas& image, TCanvas& window, const TImagePlacement& placem
   const double c = cellSize;
   const int side = image.Height();
   image.FillWhite(0, 0, image.Width(), side);
-  image.SetFontSize(side / 20);
+  const int fontSize = side / 20;
 
-  const QString dragHint = QStringLiteral("Drag ships to your board.");
-  image.TextOut(TruncToInt((side - image.TextWidth(dragHint)) * 0.5), 0, dragHint);
-  const QString turnHint = QStringLiteral("Use space bar to rotate ship.");
-  image.TextOut(TruncToInt((side - image.TextWidth(turnHint)) * 0.5), TruncToInt(c * 0.85),
-                turnHint);
+  const TDockTexts texts = DockTexts();
+  FitFontSize(image, texts.dragHint, fontSize, side - 2);
+  image.TextOut(TruncToInt((side - image.TextWidth(texts.dragHint)) * 0.5), 0, texts.dragHint);
+  FitFontSize(image, texts.turnHint, fontSize, side - 2);
+  image.TextOut(TruncToInt((side - image.TextWidth(texts.turnHint)) * 0.5), TruncToInt(c * 0.85),
+                texts.turnHint);
+  image.SetFontSize(fontSize);
 
   // Dock row r shows the ships of length 5 - r / 2.
   for (int row = 2; row <= 8; row += 2) {
     const int length = 5 - row / 2;
     const int y = TruncToInt(row * c);
     image.TextOut(TruncToInt(2 * c), y, IntToText(shipsLeft[static_cast<std::size_t>(length - 1)]));
-    image.TextOut(TruncToInt(3 * c), y, QStringLiteral("x"));
+    image.TextOut(TruncToInt(3 * c), y, texts.times);
   }
 
   image.brushColor = clGray;

@@ -11,6 +11,14 @@
 // "%i" formatting of a counter.
 QString IntToText(std::int32_t value);
 
+// The dock's words in the player's language.
+struct TDockTexts {
+  QString dragHint;  // the first line, across the top
+  QString turnHint;  // the second line
+  QString times;     // between a count and its ship's picture
+};
+TDockTexts DockTexts();
+
 // The whole dock: hints, counts, "x" and the four ship pictures. Clears the
 // image first; leaves the brush white and the font size at side / 20.
 void DrawShipDock(TCanvas& image, TCanvas& window, const TImagePlacement& placement,
