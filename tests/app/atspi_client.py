@@ -36,6 +36,9 @@ CELL_ROLE = pyatspi.ROLE_LIST_ITEM
 DEADLINE_S = float(os.environ.get("ATSPI_CLIENT_DEADLINE", "20"))
 # Every event and key printed as it comes, for finding out why a wait failed.
 TRACE = os.environ.get("ATSPI_CLIENT_TRACE") == "1"
+# With --orca: a file to write every phrase the screen reader spoke to, to
+# listen to the whole game afterwards.
+SPOKEN = os.environ.get("ATSPI_CLIENT_SPOKEN")
 
 
 def describe(accessible):
@@ -108,6 +111,9 @@ class OrcaLog:
         """What the whole game sounded like: the utterances that end in a
         role word, and the rows read whole; fails on a row read whole."""
         phrases = self.read()
+        if SPOKEN:
+            with open(SPOKEN, "w", encoding="utf-8") as out:
+                out.write("".join(f"{p}\n" for p in phrases))
         ending = [p for p in phrases if self.ends_in_role_word(p)]
         print(f"the screen reader spoke {len(phrases)} utterances, {len(ending)} ending in a role word"
               + (f", such as {sorted(set(ending))[:5]}" if ending else ""))
@@ -442,8 +448,9 @@ class Game(PlayedGame):
             spoken = self.orca.wait_spoken(mark, lambda p: words in p,
                                            f"the screen reader to speak {words!r}")
             time.sleep(0.5)
-            times = sum(words in p for p in self.orca.read()[mark:])
-            check(times == 1, f"the screen reader spoke {words!r} {times} times")
+            heard = self.orca.read()[mark:]
+            times = sum(words in p for p in heard)
+            check(times == 1, f"the screen reader spoke {words!r} {times} times: {heard[-12:]}")
             print(f"the screen reader spoke: {spoken!r}")
 
     def move_cursor(self, board, target, on_step=None):
@@ -471,9 +478,11 @@ class Game(PlayedGame):
         user, dock = TEXTS["user_board"], TEXTS["dock"]
         session.drop_events()
         mark = self.orca.mark() if self.orca else 0
-        session.key("F2")
-        words = self.wait_said(lambda t: t in TEXTS["new_game"], "the New game words after F2")
-        print(f"F2 said: {words!r}")
+        # F3 is the game button, NEW GAME here (F2 is the menu's New game,
+        # pressed through the menu at the end).
+        session.key("F3")
+        words = self.wait_said(lambda t: t in TEXTS["new_game"], "the New game words after F3 (NEW GAME)")
+        print(f"F3 (NEW GAME) said: {words!r}")
         self.check_spoken(mark, words)
         self.board(dock, pyatspi.ROLE_LIST)
         check(self.absent(TEXTS["computer_board"], pyatspi.ROLE_TABLE),
@@ -768,9 +777,11 @@ def new_game_by_menu(session, game):
     item = TEXTS["new_game_item"]
     session.wait_event("focus:", lambda _, s: s.getRole() == pyatspi.ROLE_MENU_ITEM and s.name == item,
                        f"a focus event on the menu item {item!r} after Down")
+    mark = game.orca.mark() if game.orca else 0
     session.key("Return")
     words = game.wait_said(lambda t: t in TEXTS["new_game"], "the New game words after the menu")
     print(f"New game from the menu said: {words!r}")
+    game.check_spoken(mark, words)
     session.wait_for(lambda: find_all(game.frame, pyatspi.ROLE_LIST, TEXTS["dock"]),
                      "the dock after New game from the menu")
     check(game.dock_counts() == FLEET, f"the dock after New game: {game.dock_counts()}")

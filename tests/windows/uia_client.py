@@ -405,9 +405,11 @@ class Game(PlayedGame):
         session = self.session
         user, dock = TEXTS["user_board"], TEXTS["dock"]
         session.drop_events()
-        session.key("F2")
-        words = self.wait_said(lambda t: t in TEXTS["new_game"], "the New game words after F2")
-        print(f"F2 said: {words!r}")
+        # F3 is the game button, NEW GAME here (F2 is the menu's New game,
+        # pressed through the menu at the end).
+        session.key("F3")
+        words = self.wait_said(lambda t: t in TEXTS["new_game"], "the New game words after F3 (NEW GAME)")
+        print(f"F3 (NEW GAME) said: {words!r}")
         self.board(dock, LIST)
         check(self.absent(TEXTS["computer_board"], TABLE), "the computer's board is still a table while arranging")
         check(self.dock_counts() == FLEET, f"the dock at New game: {self.dock_counts()}")
