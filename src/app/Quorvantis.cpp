@@ -55,13 +55,12 @@ std::uint32_t ClockSeconds() { return static_cast<std::uint32_t>(std::time(nullp
 
 // Qt's Windows bridge (UI Automation) raises a widget's focus event for the
 // widget's focused child, where the Linux one (AT-SPI) raises it for the
-// widget itself. On Windows the board's own focus event therefore reaches the
-// cursor's cell already, unless the words hold the focus.
+// widget itself. On Windows the board's own focus event therefore names the
+// cursor's cell (or dock row) already, whenever the board has one.
 bool OwnFocusEventReachesCell(TBoardImage* board) {
   if (QGuiApplication::platformName() != QLatin1String("windows")) return false;
   TBoardAccessible* iface = BoardAccessibleOf(board);
-  const QAccessibleInterface* child = iface ? iface->focusChild() : nullptr;
-  return child && child->role() != QAccessible::StaticText;
+  return iface && iface->focusChild();
 }
 
 }  // namespace

@@ -109,6 +109,7 @@ TEST_F(AccessibilityTest, NothingOnTheComputersBoardBetraysAHiddenShip) {
 
 TEST_F(AccessibilityTest, TheKeysAreAnsweredByAnAnnouncementOutsideTheBoards) {
   Key(Qt::Key_F2);
+  EXPECT_EQ(Said(), "New game. Arrange your fleet: Tab to your board, N takes the longest ship.");
   FocusByTab(form->UserBoard);
   QAccessibleInterface* user = Of(form->UserBoard);
   EXPECT_EQ(Name(user->focusChild()), "A1, water");
@@ -149,6 +150,7 @@ TEST_F(AccessibilityTest, TheKeysAreAnsweredByAnAnnouncementOutsideTheBoards) {
   ASSERT_TRUE(form->GameButton->isVisible());
   Key(Qt::Key_F3);
   ASSERT_TRUE(form->State().FBattle);
+  EXPECT_EQ(Said(), "Battle begins. Your turn: Tab to the computer's board and fire.");
   FocusByTab(form->OpponentBoard);
   QAccessibleInterface* opponent = Of(form->OpponentBoard);
   EXPECT_EQ(opponent->role(), QAccessible::Table);

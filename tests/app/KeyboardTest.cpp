@@ -2,6 +2,7 @@
 #include <QKeyEvent>
 #include <QSignalSpy>
 
+#include "app/Announcer.h"
 #include "app/WindowFixture.h"
 #include "game/ScriptedRandom.h"
 #include "input/BoardSpeech.h"
@@ -20,6 +21,9 @@ class KeyboardTest : public WindowTest {
 
   const TBoardController& Controller() const { return *form->UserBoard->Controller(); }
 
+  // What reaches a screen reader: the window's one announcer.
+  std::string Announced() const { return form->Announcer().Words().toStdString(); }
+
   // The key answers once, with exactly `words`, and changes nothing.
   void ExpectAnswer(Qt::Key key, const std::string& words) {
     const TGameState before = form->State();
@@ -28,6 +32,7 @@ class KeyboardTest : public WindowTest {
     EXPECT_EQ(said.count(), 1) << QKeySequence(key).toString().toStdString();
     EXPECT_EQ(Controller().LastSaid().toStdString(), words)
         << QKeySequence(key).toString().toStdString();
+    EXPECT_EQ(Announced(), words) << QKeySequence(key).toString().toStdString();
     EXPECT_EQ(form->State(), before) << QKeySequence(key).toString().toStdString();
   }
 
@@ -84,7 +89,7 @@ TEST_F(KeyboardTest, AWholeGameByKeysAlone) {
   EXPECT_EQ(form->GameButton->text(), "READY");
   // No board holds the focus until Tab.
   ASSERT_FALSE(Controller().Cursor().focus);
-  EXPECT_EQ(Controller().LastSaid().toStdString(),
+  EXPECT_EQ(Announced(),
             "New game. Arrange your fleet: Tab to your board, N takes the longest ship.");
   // With no board focused the board's keys say where to go.
   ExpectAnswer(Qt::Key_N, "Tab to your board first, then N takes the longest ship left.");
@@ -167,8 +172,7 @@ TEST_F(KeyboardTest, AWholeGameByKeysAlone) {
 
   Key(Qt::Key_F3);  // READY
   ASSERT_TRUE(form->State().FBattle);
-  EXPECT_EQ(Controller().LastSaid().toStdString(),
-            "Battle begins. Your turn: Tab to the computer's board and fire.");
+  EXPECT_EQ(Announced(), "Battle begins. Your turn: Tab to the computer's board and fire.");
   // The arranging keys on the human's board have nothing to do in the battle.
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_N, Qt::Key_Escape, Qt::Key_F3}) {
     ExpectAnswer(key, "The battle is on: Tab to the computer's board and fire.");
@@ -198,7 +202,7 @@ TEST_F(KeyboardTest, AWholeGameByKeysAlone) {
   }
   ASSERT_FALSE(form->State().FBattle) << "the game ends within the 100 cells";
   EXPECT_FALSE(form->GameButton->isVisible());
-  const std::string end = Controller().LastSaid().toStdString();
+  const std::string end = Announced();
   EXPECT_TRUE(end.find(". You win with ") != std::string::npos ||
               end.find(". You lose: the computer has ") != std::string::npos)
       << end;
@@ -207,10 +211,10 @@ TEST_F(KeyboardTest, AWholeGameByKeysAlone) {
     ExpectAnswer(key, "The game is over: F2 starts a new one.");
   }
   Key(Qt::Key_R);
-  EXPECT_EQ(Controller().LastSaid().toStdString(), "The game is over: F2 starts a new one.");
+  EXPECT_EQ(Announced(), "The game is over: F2 starts a new one.");
 
   Key(Qt::Key_F2);  // Game > New game
-  EXPECT_EQ(Controller().LastSaid().toStdString(),
+  EXPECT_EQ(Announced(),
             "New game. Arrange your fleet: Tab to your board, N takes the longest ship.")
       << "the focus is on the computer's board";
   EXPECT_TRUE(form->State().FArranging);

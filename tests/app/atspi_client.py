@@ -25,8 +25,8 @@ except ImportError as error:
     print(f"SKIP: pyatspi is not available ({error})")
     sys.exit(77)
 
-from game_model import (CELL, COLUMNS, FLEET, PLAN, TEXTS, CheckFailed, check, count_text,  # noqa: E402
-                        fits, ship_cells, ships, to_label, to_xy)
+from game_model import (CELL, COLUMNS, FLEET, PLAN, TEXTS, CheckFailed, PlayedGame, check,  # noqa: E402
+                        to_label, to_xy)
 
 # A board's cells are list items over AT-SPI (in a table, found by row and
 # column through it): Orca reads a whole row aloud for a focused table cell.
@@ -36,6 +36,9 @@ CELL_ROLE = pyatspi.ROLE_LIST_ITEM
 DEADLINE_S = float(os.environ.get("ATSPI_CLIENT_DEADLINE", "20"))
 # Every event and key printed as it comes, for finding out why a wait failed.
 TRACE = os.environ.get("ATSPI_CLIENT_TRACE") == "1"
+# With --orca: a file to write every phrase the screen reader spoke to, to
+# listen to the whole game afterwards.
+SPOKEN = os.environ.get("ATSPI_CLIENT_SPOKEN")
 
 
 def describe(accessible):
@@ -108,6 +111,9 @@ class OrcaLog:
         """What the whole game sounded like: the utterances that end in a
         role word, and the rows read whole; fails on a row read whole."""
         phrases = self.read()
+        if SPOKEN:
+            with open(SPOKEN, "w", encoding="utf-8") as out:
+                out.write("".join(f"{p}\n" for p in phrases))
         ending = [p for p in phrases if self.ends_in_role_word(p)]
         print(f"the screen reader spoke {len(phrases)} utterances, {len(ending)} ending in a role word"
               + (f", such as {sorted(set(ending))[:5]}" if ending else ""))
@@ -169,9 +175,21 @@ class Session:
         )
         self.app = self.wait_for(self._find_app, f"the game (pid {pid}) on the bus")
         self.window = None
+        # Since the last drop_events: the keys sent and the game's words
+        # shown, which must not outnumber them (each saying heard once).
+        self.keys_sent = []
+        self.words_shown = 0
+        self.total_words = 0
 
     def _record(self, event):
         self.events.append((event.type, event.detail1, event.source))
+        if event.type.startswith("object:state-changed:showing") and event.detail1:
+            try:
+                if event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                    self.words_shown += 1
+                    self.total_words += 1
+            except Exception:  # an object that left the tree meanwhile
+                pass
         if TRACE:
             print(f"  event {event.type} {event.detail1} {describe(event.source)}", flush=True)
 
@@ -206,8 +224,15 @@ class Session:
             time.sleep(0.01)
 
     def drop_events(self):
+        """Forgets the events so far, after checking that no key was
+        answered twice: each key says its words once or not at all."""
         self.pump()
+        check(self.words_shown <= len(self.keys_sent),
+              f"the game announced {self.words_shown} times for the keys {self.keys_sent}: "
+              "a saying heard more than once")
         self.events = []
+        self.keys_sent = []
+        self.words_shown = 0
 
     def focus_window(self):
         """There is no window manager: the game's top-level window gets the X
@@ -261,6 +286,7 @@ class Session:
               f"the X input focus left the game (now window {self.x_focus()})")
         if TRACE:
             print(f"  key {' '.join(names)}", flush=True)
+        self.keys_sent += names
         subprocess.run(["xdotool", "key", "--delay", "20", *names], check=True)
 
     def wait_event(self, kind, accept, what):
@@ -317,23 +343,16 @@ def find_one(root, role, name):
     return found[0]
 
 
-class Game:
-    """One game played by keys, with what the player knows of it."""
+class Game(PlayedGame):
+    """One game played by keys over AT-SPI (the rules and the words checked
+    are PlayedGame's)."""
 
     def __init__(self, session, frame, orca=None):
-        self.session = session
+        super().__init__(session)
         self.frame = frame
         self.orca = orca
-        self.cursor = {}  # board name -> (x, y) of its focused cell
-        self.focus_board = None
-        self.user_ships = []  # lists of (x, y) cells
-        self.computer_shots = set()
-        self.user_hits = set()
-        self.opponent_known = {}  # (x, y) -> word
-        self.sunk = {"user": {n: 0 for n in FLEET}, "computer": {n: 0 for n in FLEET}}
         self.last_said = None
         self.notification = None
-        self.shots = 0
         self.boards = {}
 
     # -- reading the tree --------------------------------------------------
@@ -422,36 +441,16 @@ class Game:
         self.last_said = fresh(source).name
         return self.last_said
 
-    def wait_announced(self, accept, what):
-        """The game's words wherever they go: into a report of the focused
-        board, or, with no board focused, the window's description. Returns
-        them."""
-        def probe():
-            self.session.pump()
-            for i, (kind, _, source) in enumerate(self.session.events):
-                try:
-                    if kind.startswith("focus:") and source.getRole() == pyatspi.ROLE_LABEL \
-                            and self.board_of(source) is not None:
-                        words = fresh(source).name
-                    elif kind.startswith("object:property-change:accessible-description") \
-                            and source.getRole() == pyatspi.ROLE_FRAME:
-                        words = fresh(source).description
-                    else:
-                        continue
-                except Exception:  # an object that left the tree meanwhile
-                    continue
-                if accept(words):
-                    del self.session.events[i]
-                    self.last_said = words
-                    return words
-            return None
-        return self.session.wait_for(probe, what)
-
     def check_spoken(self, mark, words):
-        """With the screen reader in the session: it spoke these words."""
+        """With the screen reader in the session: it spoke these words, once
+        (a second saying would follow the first at once)."""
         if self.orca:
             spoken = self.orca.wait_spoken(mark, lambda p: words in p,
                                            f"the screen reader to speak {words!r}")
+            time.sleep(0.5)
+            heard = self.orca.read()[mark:]
+            times = sum(words in p for p in heard)
+            check(times == 1, f"the screen reader spoke {words!r} {times} times: {heard[-12:]}")
             print(f"the screen reader spoke: {spoken!r}")
 
     def move_cursor(self, board, target, on_step=None):
@@ -474,71 +473,16 @@ class Game:
 
     # -- arranging ---------------------------------------------------------
 
-    def occupied(self, skip=None):
-        return {c for ship in self.user_ships if ship is not skip for c in ship}
-
-    def expect_hand(self, length, across, x, y, skip=None):
-        """The words for the ship in the hand with its first cell at (x, y),
-        checked against where it would lie."""
-        direction = TEXTS["across"] if across else TEXTS["down"]
-        first = to_label(x, y)
-        def accept(text):
-            match = TEXTS["hand"].search(text or "")
-            return match and match["first"] == first and match["direction"] == direction
-        text = self.wait_said(accept, f"the hand's words for a {length}-cell ship {direction} at {first}")
-        match = TEXTS["hand"].search(text)
-        cells = ship_cells(first, length, across)
-        check(int(match["length"]) == length, f"the hand holds a {length}-cell ship, it says {text!r}")
-        lx, ly = cells[-1]
-        if 0 <= lx < 10 and 0 <= ly < 10 and length > 1:
-            check(match["last"] == to_label(lx, ly), f"expected the ship to end at {to_label(lx, ly)}: {text!r}")
-        verdict = TEXTS["fits"] if fits(cells, self.occupied(skip)) else TEXTS["does_not_fit"]
-        check(match["verdict"] == verdict, f"at {first} the ship {verdict}, but the game says {text!r}")
-        return text
-
-    def drop(self, length, first, lifted=None):
-        """Enter with the ship in the hand at its planned first cell."""
-        cells = ship_cells(first, length)
-        self.session.drop_events()
-        self.session.key("Return")
-        self.wait_said(lambda t: t and t.startswith(TEXTS["placed"]), f"{TEXTS['placed']!r} at {first}")
-        if lifted is not None:
-            self.user_ships.remove(lifted)
-        self.user_ships.append(cells)
-        for x, y in cells:
-            word = self.cell_word(TEXTS["user_board"], x, y)
-            check(word == TEXTS["your_ship"], f"{to_label(x, y)} reads {word!r} after the drop")
-
-    def take_and_place(self, first, from_dock_row=None):
-        """Takes the next ship (Enter on empty water, or Enter on a dock row),
-        carries it to its first cell with the verdict checked at every step,
-        and drops it. Returns its length."""
-        board = TEXTS["user_board"]
-        before = self.dock_counts()
-        self.session.drop_events()
-        self.session.key("Return")
-        if from_dock_row is None:
-            length = max(n for n, left in before.items() if left)
-            x, y = self.cursor[board]
-        else:
-            length = from_dock_row
-            self.wait_focus(board, what="the focus to move from the dock to the board")
-            x, y = self.cursor[board]
-        self.expect_hand(length, True, x, y)
-        self.session.wait_for(lambda: self.dock_counts()[length] == before[length] - 1,
-                              f"the dock's {length}-cell row to count one less")
-        self.move_cursor(board, to_xy(first), lambda cx, cy: self.expect_hand(length, True, cx, cy))
-        self.drop(length, first)
-        return length
-
     def arrange(self):
         session = self.session
         user, dock = TEXTS["user_board"], TEXTS["dock"]
         session.drop_events()
         mark = self.orca.mark() if self.orca else 0
-        session.key("F2")
-        words = self.wait_announced(lambda t: t in TEXTS["new_game"], "the New game words after F2")
-        print(f"F2 said: {words!r}")
+        # F3 is the game button, NEW GAME here (F2 is the menu's New game,
+        # pressed through the menu at the end).
+        session.key("F3")
+        words = self.wait_said(lambda t: t in TEXTS["new_game"], "the New game words after F3 (NEW GAME)")
+        print(f"F3 (NEW GAME) said: {words!r}")
         self.check_spoken(mark, words)
         self.board(dock, pyatspi.ROLE_LIST)
         check(self.absent(TEXTS["computer_board"], pyatspi.ROLE_TABLE),
@@ -697,7 +641,7 @@ class Game:
         mark = self.orca.mark() if self.orca else 0
         session.key("F3")
         check(self.focus_board == TEXTS["user_board"], f"READY is pressed on {self.focus_board}")
-        words = self.wait_announced(lambda t: t == TEXTS["battle_begins"], "the READY words after F3")
+        words = self.wait_said(lambda t: t == TEXTS["battle_begins"], "the READY words after F3")
         print(f"F3 (READY) said: {words!r}")
         self.check_spoken(mark, words)
         self.board(TEXTS["computer_board"])
@@ -738,170 +682,13 @@ class Game:
         cell = self.wait_focus(TEXTS["computer_board"], what="the focus on the computer's board after Tab")
         if self.orca:
             name = cell.name
-            spoken = self.orca.wait_spoken(mark, lambda p: name in p,
-                                           f"the screen reader to speak the focused cell {name!r}")
+            self.orca.wait_spoken(mark, lambda p: name in p,
+                                  f"the screen reader to speak the focused cell {name!r}")
             heard = self.orca.read()[mark:]
             print(f"the screen reader spoke: {heard!r}")
             roles = [p for p in heard if re.match(r"^(table|list)\b", p)]
             check(roles and all(p.startswith("table") for p in roles),
                   f"the computer's board is not heard as a table on the first Tab: {heard!r}")
-
-    def check_fleets(self):
-        self.session.drop_events()
-        self.session.key("f")
-        text = self.wait_said(lambda t: bool(TEXTS["fleets"].match(t or "")), "the fleets' words after F")
-        check(not re.search(CELL, text), f"the fleets' words name a cell: {text!r}")
-        match = TEXTS["fleets"].match(text)
-        for side in ("user", "computer"):
-            sunk = self.sunk[side]
-            afloat = {n: FLEET[n] - sunk[n] for n in FLEET}
-            check(match[f"{side}_afloat"] == count_text(afloat),
-                  f"F says {text!r}; expected {side}'s ships afloat {count_text(afloat)}")
-        # R says the same again, with an event a screen reader can hear.
-        self.session.drop_events()
-        self.session.key("r")
-        again = self.wait_said(lambda t: t == text, "the same words again after R")
-        check(again == text, f"R said {again!r}")
-        return text
-
-    def check_shot_again(self, x, y, last_said):
-        """Enter on a cell already shot fires nothing, so it must not be told
-        as a shot. R right after it is the fence: it repeats whatever Enter
-        said, or the words before Enter when Enter said nothing."""
-        label = to_label(x, y)
-        self.session.drop_events()
-        self.session.key("Return", "r")
-        text = self.wait_said(lambda t: bool(t), f"words after Enter and R on the shot {label}")
-        if text != last_said:
-            check(not text.startswith(TEXTS["you_fire"].split("{")[0]) and label in text,
-                  f"Enter on {label}, already shot, says {text!r}")
-            self.wait_said(lambda t: t == text, "R to repeat what Enter said")
-
-    def user_ship_of(self, cell):
-        return next(s for s in self.user_ships if cell in s)
-
-    def check_computer_shot(self, label, result, sunk_length):
-        cell = to_xy(label)
-        check(cell not in self.computer_shots, f"the computer fired at {label} twice")
-        self.computer_shots.add(cell)
-        ours = cell in self.occupied()
-        check((result != "miss") == ours,
-              f"the computer's shot at {label} is said to be a {result}, but "
-              f"{'a ship' if ours else 'water'} lies there")
-        if not ours:
-            return
-        self.user_hits.add(cell)
-        ship = self.user_ship_of(cell)
-        afloat = any(c not in self.user_hits for c in ship)
-        check(bool(sunk_length) != afloat, f"the shot at {label} is said {result!r} but the ship is "
-                                           f"{'afloat' if afloat else 'sunk'}")
-        if sunk_length:
-            check(int(sunk_length) == len(ship), f"a {sunk_length}-cell ship sunk at {label}, it has {len(ship)} cells")
-            self.sunk["user"][len(ship)] += 1
-
-    def check_user_board(self, shot_cells):
-        """The human's board after the computer's turn: each cell it shot, and
-        every cell of a ship it sank, reads what the model says."""
-        cells = set(shot_cells)
-        for ship in self.user_ships:
-            if all(c in self.user_hits for c in ship) and cells & set(ship):
-                cells |= set(ship)
-        for cell in sorted(cells):
-            if cell not in self.occupied():
-                expected = TEXTS["miss"]
-            elif all(c in self.user_hits for c in self.user_ship_of(cell)):
-                expected = TEXTS["sunk"]
-            else:
-                expected = TEXTS["hit"]
-            word = self.cell_word(TEXTS["user_board"], *cell)
-            check(word == expected, f"{to_label(*cell)} on the human's board reads {word!r}, "
-                                    f"expected {expected!r}")
-
-    def sunk_run(self, x, y):
-        """The cells of the computer's board that read sunk in one line with (x, y)."""
-        run = {(x, y)}
-        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-            cx, cy = x + dx, y + dy
-            while 0 <= cx < 10 and 0 <= cy < 10 and self.cell_word(TEXTS["computer_board"], cx, cy) == TEXTS["sunk"]:
-                run.add((cx, cy))
-                cx, cy = cx + dx, cy + dy
-        return run
-
-    def shoot(self, x, y):
-        """Enter on the cursor's cell: the words must name this shot, then the
-        computer's turn, then the end if it came; returns the end or None."""
-        board = TEXTS["computer_board"]
-        label = to_label(x, y)
-        self.session.drop_events()
-        self.session.key("Return")
-        prefix = TEXTS["you_fire"].format(cell=label)
-        text = self.wait_said(lambda t: (t or "").startswith(prefix), f"{prefix!r}... after Enter")
-        self.shots += 1
-        match = TEXTS["your_shot"].match(text)
-        check(match, f"the shot's words: {text!r}")
-        rest = text[match.end():]
-        end = None
-        ending = TEXTS["end"].search(rest)
-        if ending:
-            end, rest = ending["end"] + ".", rest[: ending.start()]
-        else:
-            if rest.endswith(TEXTS["your_turn"]):
-                rest = rest[: -len(TEXTS["your_turn"])]
-                turn_told = True
-            else:
-                turn_told = False
-            afloat = re.search(r" You have \d+ ships? afloat, the computer \d+\.$", rest)
-            check(afloat, f"the shot's words do not end with the ships afloat: {text!r}")
-            told_afloat, rest = afloat.group(0), rest[: afloat.start()]
-        computer = list(TEXTS["computer_shot"].finditer(rest))
-        check("".join(m.group(0) for m in computer) == rest,
-              f"words after the shot that are not the computer's shots: {rest!r} in {text!r}")
-
-        word = self.cell_word(board, x, y)
-        result = match["result"]
-        if result == "miss":
-            check(word == TEXTS["miss"], f"{label} reads {word!r} after a miss")
-        elif match["result_sunk"]:
-            run = self.sunk_run(x, y)
-            check(word == TEXTS["sunk"] and len(run) == int(match["result_sunk"]),
-                  f"{label} reads {word!r} after sinking a {match['result_sunk']}-cell ship, "
-                  f"{len(run)} cells in line read sunk")
-            self.sunk["computer"][len(run)] += 1
-            for c in run:
-                self.opponent_known[c] = TEXTS["sunk"]
-        else:
-            check(word == TEXTS["hit"], f"{label} reads {word!r} after a hit")
-        self.opponent_known[(x, y)] = word
-
-        if result == "miss" and end is None:
-            check(computer and computer[-1]["result"] == "miss",
-                  f"after a miss the computer plays until it misses: {text!r}")
-        if result != "miss":
-            check(not computer, f"after a hit the computer does not play: {text!r}")
-        for shot in computer:
-            self.check_computer_shot(shot["cell"], shot["result"], shot["result_sunk"])
-        self.check_user_board([to_xy(shot["cell"]) for shot in computer])
-
-        computer_sunk = sum(self.sunk["computer"].values())
-        user_left = len(self.occupied() - self.user_hits)
-        # The counts from this client's own model: a ship is afloat until
-        # every cell of it is hit.
-        yours = sum(1 for ship in self.user_ships if any(c not in self.user_hits for c in ship))
-        theirs = 10 - computer_sunk
-        won = TEXTS["win"].format(n=yours, ships=ships(yours))
-        lost = TEXTS["lose"].format(n=theirs, ships=ships(theirs))
-        check((end == won) == (computer_sunk == 10),
-              f"{computer_sunk} computer ships sunk, {yours} of the human's afloat; the words end "
-              f"{text[-50:]!r}, expected {won!r} only with all ten sunk")
-        check((end == lost) == (user_left == 0),
-              f"{user_left} cells of the human's ships afloat, {theirs} of the computer's ships; "
-              f"the words end {text[-50:]!r}, expected {lost!r} only with none afloat")
-        if end is None:
-            expected = TEXTS["afloat"].format(yours=yours, ships=ships(yours), theirs=theirs)
-            check(told_afloat == expected, f"the shot's words count {told_afloat!r}, expected {expected!r}")
-            check(turn_told == bool(computer),
-                  f"'Your turn.' is told {'' if turn_told else 'not '}after {len(computer)} computer shots: {text!r}")
-        return end, text
 
     def battle(self):
         board = TEXTS["computer_board"]
@@ -936,7 +723,7 @@ class Game:
                 self.session.drop_events()
                 mark = self.orca.mark() if self.orca else 0
                 self.session.key("F3")
-                self.wait_announced(lambda t: t == TEXTS["game_over"], "the words of F3 after the end")
+                self.wait_said(lambda t: t == TEXTS["game_over"], "the words of F3 after the end")
                 self.check_spoken(mark, TEXTS["game_over"])
                 return end
             if self.shots % 25 == 0:
@@ -990,9 +777,11 @@ def new_game_by_menu(session, game):
     item = TEXTS["new_game_item"]
     session.wait_event("focus:", lambda _, s: s.getRole() == pyatspi.ROLE_MENU_ITEM and s.name == item,
                        f"a focus event on the menu item {item!r} after Down")
+    mark = game.orca.mark() if game.orca else 0
     session.key("Return")
-    words = game.wait_announced(lambda t: t in TEXTS["new_game"], "the New game words after the menu")
+    words = game.wait_said(lambda t: t in TEXTS["new_game"], "the New game words after the menu")
     print(f"New game from the menu said: {words!r}")
+    game.check_spoken(mark, words)
     session.wait_for(lambda: find_all(game.frame, pyatspi.ROLE_LIST, TEXTS["dock"]),
                      "the dock after New game from the menu")
     check(game.dock_counts() == FLEET, f"the dock after New game: {game.dock_counts()}")
@@ -1019,6 +808,8 @@ def main():
         end = game.battle()
         new_game_by_menu(session, game)
         print(f"{end} New game from the menu by keys starts arranging again")
+        session.drop_events()
+        print(f"the game announced {session.total_words} times, never twice for one key")
         session.close_window()
         if game.orca:
             game.orca.summary()

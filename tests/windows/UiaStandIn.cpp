@@ -191,7 +191,7 @@ int Navigate(IRawElementProviderSimple* element, NavigateDirection direction) {
 }
 
 // The source of an event as the test needs it: its id, name and control
-// type, and its parent's name (a board's words are told by its reports).
+// type, and its parent's name.
 std::string Source(IRawElementProviderSimple* element) {
   const int id = IdOf(element, false);
   const int parent = Navigate(element, NavigateDirection_Parent);

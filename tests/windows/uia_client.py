@@ -11,11 +11,15 @@ starts Qt's accessibility with the request a client starts with
 (WindowProbe.exe --ask-uia), and then reads the providers and the events Qt
 raises over the stand-in's socket on 127.0.0.1.
 
+The game's words reach UI Automation as notification events (Qt raises one
+for a value change that carries words), which Windows screen readers speak as
+they are; the client waits for each saying there, and for nothing else.
+
 Run under xvfb-run (scripts/check-windows does). Exit code 0 when every check
-held, 1 on the first one that did not. A few checks are known to fail until
-the game announces what a key began (EXPECTED_FAILURES): they are run and
-printed, and a check of that list that passes fails the run, so that the list
-is emptied as the game catches up and no check passes by being skipped."""
+held, 1 on the first one that did not. A check known to fail can be listed in
+EXPECTED_FAILURES: it is run and printed, and a listed check that passes fails
+the run, so that the list is emptied as the game catches up and no check
+passes by being skipped."""
 import argparse
 import json
 import os
@@ -28,8 +32,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app"))
-from game_model import (CELL, FLEET, PLAN, TEXTS, CheckFailed, check, count_text,  # noqa: E402
-                        fits, ship_cells, to_label, to_xy)
+from game_model import (CELL, FLEET, PLAN, TEXTS, CheckFailed, PlayedGame, check,  # noqa: E402
+                        to_label, to_xy)
 from wine_tools import stop_wine  # noqa: E402
 
 # UI Automation's numbers for what the checks read.
@@ -40,17 +44,9 @@ NAME, BOUNDS, RUNTIME_ID, HAS_FOCUS, DESCRIPTION = "30005", "30001", "30000", "3
 GRID, GRID_ITEM, TABLE_PATTERN, TABLE_ITEM = 10006, 10007, 10012, 10013
 
 # Checks that fail today, each with why; the run prints what it saw for them.
-EXPECTED_FAILURES = {
-    "new_game_announced": "New game says nothing: no notification event follows F2",
-    "ready_announced": "READY says nothing: no notification event follows F3 with the fleet placed",
-    "end_announced": "the end is told only as the focused report's name, not as a notification event",
-    "words_by_notification": "the game's words reach UI Automation as a focus change to a Text "
-                             "object, not as notification events",
-}
+EXPECTED_FAILURES = {}
 
 DEADLINE_S = float(os.environ.get("UIA_CLIENT_DEADLINE", "20"))
-# How long a check of EXPECTED_FAILURES waits for what it expects.
-SHORT_WAIT_S = 3.0
 TRACE = os.environ.get("UIA_CLIENT_TRACE") == "1"
 
 
@@ -113,6 +109,11 @@ class Session:
         self.events = []
         self.keys_sent = []
         self.focus_log = []  # (keys sent so far, event) of every focus-changed event
+        # Notification events since the last drop_events, and the keys sent
+        # since then: no key may be answered twice.
+        self.words_shown = 0
+        self.keys_since_drop = []
+        self.total_words = 0
         self.system32 = os.path.join(os.environ["WINEPREFIX"], "drive_c", "windows", "system32")
         self.installed = os.path.join(self.system32, "uiautomationcore.dll")
         self.wine_own = self.installed + ".wine"
@@ -194,6 +195,9 @@ class Session:
                 print(f"  event {e}", flush=True)
         self.events += fresh_events
         self.focus_log += [(len(self.keys_sent), e) for e in fresh_events if is_focus(e)]
+        told = sum(1 for e in fresh_events if e["kind"] == "notification")
+        self.words_shown += told
+        self.total_words += told
 
     def wait_for(self, probe, what, deadline_s=DEADLINE_S, pump=True):
         end = time.monotonic() + deadline_s
@@ -210,8 +214,15 @@ class Session:
             time.sleep(0.01)
 
     def drop_events(self):
+        """Forgets the events so far, after checking that no key was
+        answered twice: each key says its words once or not at all."""
         self.pump()
+        check(self.words_shown <= len(self.keys_since_drop),
+              f"{self.words_shown} notification events for the keys {self.keys_since_drop}: "
+              "a saying heard more than once")
         self.events = []
+        self.words_shown = 0
+        self.keys_since_drop = []
 
     def focus_twice(self):
         """Each focus-changed event that repeats the one before it for the
@@ -225,6 +236,7 @@ class Session:
         if TRACE:
             print(f"  key {' '.join(names)}", flush=True)
         self.keys_sent.append(" ".join(names))
+        self.keys_since_drop += names
         subprocess.run(["xdotool", "key", "--delay", "20", *names], check=True)
 
     def find_event(self, accept):
@@ -269,36 +281,23 @@ class Session:
         return found[0]
 
 
+BOARDS = (TEXTS["user_board"], TEXTS["computer_board"], TEXTS["dock"])
+
+
 def is_focus(event):
     return event["kind"] == "event" and event["event"] == FOCUS_CHANGED
 
 
-def summary(event):
-    """An event in a few words: what it was and the type and name of its source."""
-    what = {"event": lambda: "focus" if is_focus(event) else f"event {event['event']}",
-            "property": lambda: f"property {event['property']} = {event['value']!r}",
-            "notification": lambda: f"notification {event['text']!r}"}[event["kind"]]()
-    return f"{what} on type {event['type']} {event['name']!r} in {event.get('parent_name')!r}"
-
-
-class Game:
-    """One game played by keys, with what the player knows of it."""
+class Game(PlayedGame):
+    """One game played by keys through UI Automation (the rules and the
+    words checked are PlayedGame's)."""
 
     def __init__(self, session, outcomes):
-        self.session = session
+        super().__init__(session)
         self.outcomes = outcomes
-        self.cursor = {}
-        self.focus_board = None
-        self.user_ships = []
-        self.computer_shots = set()
-        self.user_hits = set()
-        self.opponent_known = {}
-        self.sunk = {"user": {n: 0 for n in FLEET}, "computer": {n: 0 for n in FLEET}}
-        self.shots = 0
         self.boards = {}
         self.cells = {}
-        self.channels = {"focus": 0, "notification": 0}
-        self.last_channel = None
+        self.last_said = None
 
     # -- reading ----------------------------------------------------------------
 
@@ -340,8 +339,6 @@ class Game:
         counts = {}
         for child in self.session.uia.ask("children", dock):
             e = self.session.element(child)
-            if e["type"] == TEXT:
-                continue  # the reports the game's words take the focus in
             check(e["type"] == LIST_ITEM, f"the dock holds {e}")
             match = TEXTS["dock_item"].match(e["name"] or "")
             check(match, f"a dock row is named {e['name']!r}")
@@ -365,45 +362,15 @@ class Game:
         return event
 
     def wait_said(self, accept, what, deadline_s=DEADLINE_S):
-        """The game's next words that satisfy accept: a notification event, or
-        (as the game tells them today) the focus moving to a board's report,
-        a Text element whose name is the words."""
+        """The game's next words that satisfy accept: a notification event,
+        raised for an element outside both boards, as the focus stays on the
+        cell the words are about."""
         def heard(e):
-            if e["kind"] == "notification":
-                return accept(e["text"])
-            return (is_focus(e) and e["type"] == TEXT
-                    and e.get("parent_name") in (TEXTS["user_board"], TEXTS["computer_board"], TEXTS["dock"])
-                    and accept(e["name"]))
+            return (e["kind"] == "notification" and e.get("parent_name") not in BOARDS
+                    and e.get("name") not in BOARDS and accept(e["text"]))
         event = self.session.wait_event(heard, what, deadline_s)
-        channel = "notification" if event["kind"] == "notification" else "focus"
-        self.channels[channel] += 1
-        self.last_channel = channel
-        return event["text"] if channel == "notification" else event["name"]
-
-    def said(self):
-        """What the focused element says now, the focus followed down from the
-        window: a report's name, or the focused cell's description."""
-        element, seen = self.session.uia.ask("focus"), set()
-        while element and element not in seen:
-            seen.add(element)
-            deeper = self.session.uia.ask("focus", element)
-            if not deeper:
-                break
-            element = deeper
-        check(element, "nothing has the focus")
-        e = self.session.element(element)
-        return e["name"] if e["type"] == TEXT else e["description"]
-
-    def expect_announcement(self, name, accept, what):
-        """A notification event after the key, with words accept() takes."""
-        try:
-            event = self.session.wait_event(lambda e: e["kind"] == "notification" and accept(e["text"]),
-                                            what, deadline_s=SHORT_WAIT_S)
-            print(f"{name}: notification {event['text']!r} from {event['name']!r}")
-            self.outcomes.expect(name, True, "")
-        except CheckFailed as failure:
-            seen = [summary(e) for e in self.session.events]
-            self.outcomes.expect(name, False, f"{str(failure).split(';')[0]}; the events instead: {seen or 'none'}")
+        self.last_said = event["text"]
+        return self.last_said
 
     def move_cursor(self, board, target, on_step=None):
         tx, ty = target
@@ -434,64 +401,16 @@ class Game:
 
     # -- arranging ------------------------------------------------------------
 
-    def occupied(self, skip=None):
-        return {c for ship in self.user_ships if ship is not skip for c in ship}
-
-    def expect_hand(self, length, across, x, y, skip=None):
-        direction = TEXTS["across"] if across else TEXTS["down"]
-        first = to_label(x, y)
-
-        def accept(text):
-            match = TEXTS["hand"].search(text or "")
-            return match and match["first"] == first and match["direction"] == direction
-        text = self.wait_said(accept, f"the hand's words for a {length}-cell ship {direction} at {first}")
-        match = TEXTS["hand"].search(text)
-        cells = ship_cells(first, length, across)
-        check(int(match["length"]) == length, f"the hand holds a {length}-cell ship, it says {text!r}")
-        lx, ly = cells[-1]
-        if 0 <= lx < 10 and 0 <= ly < 10 and length > 1:
-            check(match["last"] == to_label(lx, ly), f"expected the ship to end at {to_label(lx, ly)}: {text!r}")
-        verdict = TEXTS["fits"] if fits(cells, self.occupied(skip)) else TEXTS["does_not_fit"]
-        check(match["verdict"] == verdict, f"at {first} the ship {verdict}, but the game says {text!r}")
-        return text
-
-    def drop(self, length, first, lifted=None):
-        cells = ship_cells(first, length)
-        self.session.drop_events()
-        self.session.key("Return")
-        self.wait_said(lambda t: t and t.startswith(TEXTS["placed"]), f"{TEXTS['placed']!r} at {first}")
-        if lifted is not None:
-            self.user_ships.remove(lifted)
-        self.user_ships.append(cells)
-        for x, y in cells:
-            word = self.cell_word(TEXTS["user_board"], x, y)
-            check(word == TEXTS["your_ship"], f"{to_label(x, y)} reads {word!r} after the drop")
-
-    def take_and_place(self, first, from_dock_row=None):
-        board = TEXTS["user_board"]
-        before = self.dock_counts()
-        self.session.drop_events()
-        self.session.key("Return")
-        if from_dock_row is None:
-            length = max(n for n, left in before.items() if left)
-        else:
-            length = from_dock_row
-            self.wait_focus(board, what="the focus to move from the dock to the board")
-        x, y = self.cursor[board]
-        self.expect_hand(length, True, x, y)
-        self.session.wait_for(lambda: self.dock_counts()[length] == before[length] - 1,
-                              f"the dock's {length}-cell row to count one less")
-        self.move_cursor(board, to_xy(first), lambda cx, cy: self.expect_hand(length, True, cx, cy))
-        self.drop(length, first)
-        return length
-
     def arrange(self):
         session = self.session
         user, dock = TEXTS["user_board"], TEXTS["dock"]
         session.drop_events()
-        session.key("F2")
+        # F3 is the game button, NEW GAME here (F2 is the menu's New game,
+        # pressed through the menu at the end).
+        session.key("F3")
+        words = self.wait_said(lambda t: t in TEXTS["new_game"], "the New game words after F3 (NEW GAME)")
+        print(f"F3 (NEW GAME) said: {words!r}")
         self.board(dock, LIST)
-        self.expect_announcement("new_game_announced", bool, "a notification event after F2 (New game)")
         check(self.absent(TEXTS["computer_board"], TABLE), "the computer's board is still a table while arranging")
         check(self.dock_counts() == FLEET, f"the dock at New game: {self.dock_counts()}")
         grid = session.uia.ask("grid", self.board(user))
@@ -621,9 +540,10 @@ class Game:
         session = self.session
         session.drop_events()
         session.key("F3")
+        words = self.wait_said(lambda t: t == TEXTS["battle_begins"], "the READY words after F3")
+        print(f"F3 (READY) said: {words!r}")
         self.board(TEXTS["computer_board"])
         check(self.absent(TEXTS["dock"], LIST), "the dock is still there in the battle")
-        self.expect_announcement("ready_announced", bool, "a notification event after F3 (READY)")
         session.pump()
         for e in session.events:
             check(e.get("parent_name") != TEXTS["computer_board"] or e["type"] != DATA_ITEM,
@@ -636,138 +556,20 @@ class Game:
                 check(word == expected, f"{to_label(x, y)} on the human's board reads {word!r}")
         board = self.board(TEXTS["computer_board"])
         children = session.uia.ask("children", board)
-        found = [(session.element(c)["name"] or "").split(",")[0] for c in children[:100]]
+        found = [(session.element(c)["name"] or "").split(",")[0] for c in children]
         check(found == [to_label(x, y) for y in range(10) for x in range(10)],
-              f"the computer's board's first 100 children are not its cells row by row: {found}")
-        print(f"the computer's board has {len(children)} children: its cells row by row, then "
-              f"{[session.element(c)['type'] for c in children[100:]]}")
+              f"the computer's board's children are not its 100 cells row by row: {found}")
         looks = self.check_no_trace("as the battle starts")
         look = next(iter(looks))
         print(f"battle: both boards are 10 x 10 grids; every unshot cell of the computer's board answers "
               f"the same properties {look[0]} and patterns {list(look[1])}")
+        # N has nothing to do on the human's board in the battle, and says so.
+        session.drop_events()
+        session.key("n")
+        self.wait_said(lambda t: t == TEXTS["battle_is_on"], f"{TEXTS['battle_is_on']!r} after N")
         self.tab_focus("Tab", TEXTS["computer_board"])
         self.tab_focus("shift+Tab", TEXTS["user_board"])
         self.tab_focus("Tab", TEXTS["computer_board"])
-
-    def check_fleets(self):
-        self.session.drop_events()
-        self.session.key("f")
-        text = self.wait_said(lambda t: bool(TEXTS["fleets"].match(t or "")), "the fleets' words after F")
-        check(not re.search(CELL, text), f"the fleets' words name a cell: {text!r}")
-        match = TEXTS["fleets"].match(text)
-        for side in ("user", "computer"):
-            sunk = self.sunk[side]
-            afloat = {n: FLEET[n] - sunk[n] for n in FLEET}
-            check(match[f"{side}_sunk"] == count_text(sunk) and match[f"{side}_afloat"] == count_text(afloat),
-                  f"F says {text!r}; expected {side}'s ships sunk {count_text(sunk)}, to sink {count_text(afloat)}")
-        self.session.drop_events()
-        self.session.key("r")
-        self.wait_said(lambda t: t == text, "the same words again after R")
-        return text
-
-    def check_shot_again(self, x, y, last_said):
-        label = to_label(x, y)
-        self.session.drop_events()
-        self.session.key("Return", "r")
-        text = self.wait_said(lambda t: bool(t), f"words after Enter and R on the shot {label}")
-        if text != last_said:
-            check(not text.startswith(TEXTS["you_fire"].split("{")[0]) and label in text,
-                  f"Enter on {label}, already shot, says {text!r}")
-            self.wait_said(lambda t: t == text, "R to repeat what Enter said")
-
-    def user_ship_of(self, cell):
-        return next(s for s in self.user_ships if cell in s)
-
-    def check_computer_shot(self, label, result, sunk_length):
-        cell = to_xy(label)
-        check(cell not in self.computer_shots, f"the computer fired at {label} twice")
-        self.computer_shots.add(cell)
-        ours = cell in self.occupied()
-        check((result != "miss") == ours, f"the computer's shot at {label} is said to be a {result}, but "
-                                          f"{'a ship' if ours else 'water'} lies there")
-        if not ours:
-            return
-        self.user_hits.add(cell)
-        ship = self.user_ship_of(cell)
-        afloat = any(c not in self.user_hits for c in ship)
-        check(bool(sunk_length) != afloat, f"the shot at {label} is said {result!r} but the ship is "
-                                           f"{'afloat' if afloat else 'sunk'}")
-        if sunk_length:
-            check(int(sunk_length) == len(ship), f"a {sunk_length}-cell ship sunk at {label}, it has {len(ship)} cells")
-            self.sunk["user"][len(ship)] += 1
-
-    def check_user_board(self, shot_cells):
-        cells = set(shot_cells)
-        for ship in self.user_ships:
-            if all(c in self.user_hits for c in ship) and cells & set(ship):
-                cells |= set(ship)
-        for cell in sorted(cells):
-            if cell not in self.occupied():
-                expected = TEXTS["miss"]
-            elif all(c in self.user_hits for c in self.user_ship_of(cell)):
-                expected = TEXTS["sunk"]
-            else:
-                expected = TEXTS["hit"]
-            word = self.cell_word(TEXTS["user_board"], *cell)
-            check(word == expected, f"{to_label(*cell)} on the human's board reads {word!r}, expected {expected!r}")
-
-    def sunk_run(self, x, y):
-        run = {(x, y)}
-        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-            cx, cy = x + dx, y + dy
-            while 0 <= cx < 10 and 0 <= cy < 10 and self.cell_word(TEXTS["computer_board"], cx, cy) == TEXTS["sunk"]:
-                run.add((cx, cy))
-                cx, cy = cx + dx, cy + dy
-        return run
-
-    def shoot(self, x, y):
-        board = TEXTS["computer_board"]
-        label = to_label(x, y)
-        self.session.drop_events()
-        self.session.key("Return")
-        prefix = TEXTS["you_fire"].format(cell=label)
-        text = self.wait_said(lambda t: (t or "").startswith(prefix), f"{prefix!r}... after Enter")
-        self.shots += 1
-        match = TEXTS["your_shot"].match(text)
-        check(match, f"the shot's words: {text!r}")
-        rest = text[match.end():]
-        end = None
-        for ending in (TEXTS["win"], TEXTS["lose"]):
-            if rest.endswith(ending):
-                end, rest = ending.strip(), rest[: -len(ending)]
-        computer = list(TEXTS["computer_shot"].finditer(rest))
-        check("".join(m.group(0) for m in computer) == rest,
-              f"words after the shot that are not the computer's shots: {rest!r} in {text!r}")
-        word = self.cell_word(board, x, y)
-        result = match["result"]
-        if result == "miss":
-            check(word == TEXTS["miss"], f"{label} reads {word!r} after a miss")
-        elif match["result_sunk"]:
-            run = self.sunk_run(x, y)
-            check(word == TEXTS["sunk"] and len(run) == int(match["result_sunk"]),
-                  f"{label} reads {word!r} after sinking a {match['result_sunk']}-cell ship, "
-                  f"{len(run)} cells in line read sunk")
-            self.sunk["computer"][len(run)] += 1
-            for c in run:
-                self.opponent_known[c] = TEXTS["sunk"]
-        else:
-            check(word == TEXTS["hit"], f"{label} reads {word!r} after a hit")
-        self.opponent_known[(x, y)] = word
-        if result == "miss" and end is None:
-            check(computer and computer[-1]["result"] == "miss",
-                  f"after a miss the computer plays until it misses: {text!r}")
-        if result != "miss":
-            check(not computer, f"after a hit the computer does not play: {text!r}")
-        for shot in computer:
-            self.check_computer_shot(shot["cell"], shot["result"], shot["result_sunk"])
-        self.check_user_board([to_xy(shot["cell"]) for shot in computer])
-        computer_sunk = sum(self.sunk["computer"].values())
-        user_left = len(self.occupied() - self.user_hits)
-        check((end == "You win.") == (computer_sunk == 10),
-              f"{computer_sunk} computer ships sunk, the words end {text[-20:]!r}")
-        check((end == "You lose.") == (user_left == 0),
-              f"{user_left} cells of the human's ships afloat, the words end {text[-20:]!r}")
-        return end, text
 
     def battle(self):
         board = TEXTS["computer_board"]
@@ -787,13 +589,11 @@ class Game:
                     self.check_shot_again(x, y, fleets)
                 first = False
             if end:
-                check(self.said() == text, f"the focused element says {self.said()!r} at the end")
                 print(f"after {self.shots} shots: {text!r}")
-                if self.last_channel == "notification":
-                    self.outcomes.expect("end_announced", True, "")  # the shot's own notification told it
-                else:
-                    self.expect_announcement("end_announced", lambda t: end in t,
-                                             f"a notification event telling {end!r}")
+                # After the end the game's keys say how to go on.
+                self.session.drop_events()
+                self.session.key("F3")
+                self.wait_said(lambda t: t == TEXTS["game_over"], "the words of F3 after the end")
                 return end
             if self.shots % 25 == 0:
                 self.check_no_trace(f"after {self.shots} shots")
@@ -856,6 +656,8 @@ def new_game_by_menu(session, game):
     session.wait_event(lambda e: is_focus(e) and e["type"] == MENU_ITEM and e["name"] == item,
                        f"a focus event on the menu item {item!r} after Down")
     session.key("Return")
+    words = game.wait_said(lambda t: t in TEXTS["new_game"], "the New game words after the menu")
+    print(f"New game from the menu said: {words!r}")
     session.wait_for(lambda: session.find_all(LIST, TEXTS["dock"]), "the dock after New game from the menu")
     check(game.dock_counts() == FLEET, f"the dock after New game: {game.dock_counts()}")
 
@@ -885,11 +687,10 @@ def main():
         new_game_by_menu(session, game)
         print(f"{end} New game from the menu by keys starts arranging again")
         session.drop_events()
-        outcomes.expect("words_by_notification", game.channels["focus"] == 0,
-                        f"{game.channels['focus']} of {sum(game.channels.values())} sayings came as a focus "
-                        "change to a report")
-        print(f"the game's words came {game.channels['focus']} times as a focus change to a report, "
-              f"{game.channels['notification']} times as a notification event")
+        reports = [e["name"] for _, e in session.focus_log if e["type"] == TEXT]
+        check(not reports, f"{len(reports)} focus events on Text elements, such as {reports[:3]}: the words "
+                           "must come as notification events, the focus staying on the cells")
+        print(f"the game's words came as {session.total_words} notification events, never twice for one key")
         twice = session.focus_twice()
         check(not twice, f"{len(twice)} focus events repeat the one before for the same element, after the "
                          f"keys {sorted({k for k, _ in twice})}, e.g. {twice[:3]}")
