@@ -62,6 +62,8 @@ class TUpdateService : public QObject {
   void VersionFileFetched(const QString& currentVersionText);
   void VersionSignatureFetched(const QString& currentVersionText);
   void Decide(const QString& currentVersionText, const QByteArray& line);
+  void ProgramSignatureFetched(const QString& currentVersionText, const QByteArray& line);
+  void Offer(const QString& currentVersionText, const QByteArray& line);
   void CheckFailed(const QString& cause);
   void UpdateDone(const TUpdateReport& report);
 
@@ -73,6 +75,8 @@ class TUpdateService : public QObject {
   // The whole check, both of its fetches, ends by this deadline.
   QDeadlineTimer checkDeadline_;
   QByteArray versionFile_;
+  // The update server's clock as the version file's reply told it.
+  std::optional<qint64> serverDate_;
   TSelfUpdate* update_ = nullptr;
   std::optional<TOffer> offer_;
   QTimer oldProgramRetry_;

@@ -221,8 +221,12 @@ QString TUpdateTestServer::SecretKeyPath(bool otherKey) const {
 }
 
 void TUpdateTestServer::Sign(const QString& name, const QByteArray& trustedComment, bool otherKey) {
-  RunTool("minisign", {"-S", "-s", SecretKeyPath(otherKey), "-m", PublishedPath(name), "-t",
-                       QString::fromLatin1(trustedComment)});
+  // The comment's bytes reach minisign as they are: the arguments are
+  // passed in UTF-8.
+  const QString text = QString::fromUtf8(trustedComment);
+  RunTool("minisign",
+          {"-S", "-s", SecretKeyPath(otherKey), "-m", PublishedPath(name), "-t",
+           text.toUtf8() == trustedComment ? text : QString::fromLatin1(trustedComment)});
 }
 
 void TUpdateTestServer::PublishVersionFile(const QByteArray& content,
@@ -231,6 +235,16 @@ void TUpdateTestServer::PublishVersionFile(const QByteArray& content,
   Sign(QStringLiteral("LastVersion.txt"),
        VersionFileTrustedComment(signedAt.value_or(QDateTime::currentSecsSinceEpoch()),
                                  FirstLine(content)));
+  // A release serves this platform's program beside the version file, and
+  // the check looks for its signature before it offers the version. A test
+  // that publishes its own program, or none, does so after this.
+  const QString program = ServedProgramName();
+  const QByteArray standIn = "a stand-in for the published program\n";
+  if (!QFile::exists(PublishedPath(program + ".minisig")) ||
+      ReadAll(PublishedPath(program)) == standIn) {
+    Publish(program, standIn);
+    Sign(program, ProgramComment(FirstLine(content)));
+  }
 }
 
 TInstalledProgram InstallProgram(const QTemporaryDir& folder, const QTemporaryDir& markerFolder,

@@ -44,7 +44,9 @@ class TUpdateTestServer {
   // Signs a published file as the publisher does, writing name + ".minisig".
   void Sign(const QString& name, const QByteArray& trustedComment, bool otherKey = false);
   // Publishes the version file with its dated signature, signed at the given
-  // time (seconds since 1970 UTC; now when not given).
+  // time (seconds since 1970 UTC; now when not given), and, unless this
+  // platform's program is signed already, a stand-in program signed for the
+  // file's first line.
   void PublishVersionFile(const QByteArray& content, std::optional<qint64> signedAt = {});
   QString SecretKeyPath(bool otherKey = false) const;
   QString PublishedPath(const QString& name) const;
