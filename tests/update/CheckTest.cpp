@@ -349,6 +349,47 @@ TEST_F(CheckTest, LinesThatAreNoVersionTextAreRefusedBeforeADialog) {
   EXPECT_EQ(windows.suggestion->NewVersionLabel->text(), "New " + longest);
 }
 
+// A handshake that fails on the certificate's dates leaves those dates as
+// the one hint at this computer's clock: nothing the server sent can be
+// trusted, its Date included.
+TEST_F(CheckTest, ACertificateOutsideItsDatesPointsAtThisComputersClock) {
+  struct Case {
+    const char* name;
+    QString start, end;
+    QString words;
+  } cases[] = {
+      {"not yet valid", "20991201000000Z", "21000101000000Z",
+       "The certificate of the update server 127.0.0.1 is valid only from 2099-12-01, but this "
+       "computer's clock says it is %1, so no secure connection was made. This computer's "
+       "clock is probably behind: set its date and time right and check again."},
+      {"expired", "20200101000000Z", "20200201000000Z",
+       "The certificate of the update server 127.0.0.1 expired on 2020-02-01, and this "
+       "computer's clock says it is %1, so no secure connection was made. If this computer's "
+       "clock is ahead, set its date and time right and check again; otherwise the server's "
+       "certificate has run out."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString chain = server->CertificateChainValidBetween(c.name, c.start, c.end);
+    QProcess process;
+    std::unique_ptr<QTcpSocket> bridged;
+    const int port = StartPortReporter(process, bridged,
+                                       {QStringLiteral(QUORVANTIS_TEST_SERVER_SCRIPT),
+                                        server->Root(), chain, server->ServerKeyPath()},
+                                       "the server with a dated certificate");
+    ASSERT_GT(port, 0);
+    TUpdateSettings settings = server->Settings();
+    settings.port = port;
+    TWindowSet windows(settings);
+    ASSERT_TRUE(windows.Check());
+    ExpectCheckFailed(
+        windows,
+        c.words.arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd"))));
+    process.kill();
+    process.waitForFinished(5000);
+  }
+}
+
 TEST_F(CheckTest, TheWindowStaysResponsiveAndASecondClickWaits) {
   server->Publish(kVersionFile + ".hang", {});
   TWindowSet windows(server->Settings(1000ms));

@@ -180,6 +180,27 @@ TUpdateTestServer::TUpdateTestServer() {
                             "the test server");
 }
 
+QString TUpdateTestServer::CertificateChainValidBetween(const QString& name, const QString& start,
+                                                        const QString& end) {
+  const QString dir = dir_.path();
+  // openssl's x509 command sets only the length of validity; its ca command
+  // takes both dates, and wants a database of what it issued.
+  WriteAll(dir + "/index.txt", {});
+  WriteAll(dir + "/serial", "1000\n");
+  WriteAll(dir + "/ca.cnf",
+           "[ca]\ndefault_ca = test\n[test]\ndatabase = index.txt\nnew_certs_dir = .\n"
+           "serial = serial\ndefault_md = sha256\npolicy = any\nunique_subject = no\n"
+           "[any]\ncommonName = supplied\n");
+  RunTool(QStringLiteral("openssl"),
+          {"ca", "-batch", "-config", "ca.cnf", "-cert", "ca.crt", "-keyfile", "ca.key", "-in",
+           "server.csr", "-out", name + ".crt", "-startdate", start, "-enddate", end, "-extfile",
+           "server.ext", "-notext"},
+          dir);
+  const QString chain = dir + "/" + name + "-chain.crt";
+  WriteAll(chain, ReadAll(dir + "/" + name + ".crt") + caPem_);
+  return chain;
+}
+
 TUpdateTestServer::~TUpdateTestServer() {
   server_.kill();
   server_.waitForFinished(5000);

@@ -52,6 +52,13 @@ class TUpdateTestServer {
   QString PublishedPath(const QString& name) const;
   // The server's document root.
   QString Root() const { return root_; }
+  // A certificate for 127.0.0.1 from this server's authority, valid only
+  // between the two dates (openssl's YYYYMMDDHHMMSSZ): the path of its chain
+  // (the certificate, then the authority's) for the server to send. Its key
+  // is the server's own (ServerKeyPath).
+  QString CertificateChainValidBetween(const QString& name, const QString& start,
+                                       const QString& end);
+  QString ServerKeyPath() const { return dir_.path() + "/server.key"; }
   void ClearAll();
   QStringList Requests() const;
   // Each request's path and its Accept-Encoding header, tab-separated.
