@@ -66,16 +66,19 @@ void TUpdateService::VersionFileFetched(const QString& currentVersionText) {
     Decide(currentVersionText, FirstLine(versionFile_));
     return;
   }
-  const TUpdateSettings& settings = client_->Settings();
-  // The second fetch gets what is left of the check's time, so that the
-  // limit holds for the check as a whole.
-  const auto left = std::max(std::chrono::milliseconds(1),
-                             std::chrono::milliseconds(checkDeadline_.remainingTime()));
-  check_ =
-      client_->Get(QByteArray(kVersionFilePath) + kSignatureSuffix, nullptr,
-                   {settings.maxSignatureBytes, left, {}, true, settings.checkTimeLimit}, this);
+  check_ = client_->Get(QByteArray(kVersionFilePath) + kSignatureSuffix, nullptr,
+                        LaterCheckFetchLimits(), this);
   connect(check_, &TFetch::finished, this,
           [this, currentVersionText] { VersionSignatureFetched(currentVersionText); });
+}
+
+TFetchLimits TUpdateService::LaterCheckFetchLimits() const {
+  const TUpdateSettings& settings = client_->Settings();
+  // A fetch after the first gets what is left of the check's time, so that
+  // the limit holds for the check as a whole.
+  const auto left = std::max(std::chrono::milliseconds(1),
+                             std::chrono::milliseconds(checkDeadline_.remainingTime()));
+  return {settings.maxSignatureBytes, left, {}, true, settings.checkTimeLimit};
 }
 
 void TUpdateService::VersionSignatureFetched(const QString& currentVersionText) {
@@ -142,11 +145,7 @@ void TUpdateService::Decide(const QString& currentVersionText, const QByteArray&
   // its signature, which names the version and the platform, must be there
   // and genuine. Older copies, which never look before they offer, read the
   // same files, so nothing here changes for them.
-  const auto left = std::max(std::chrono::milliseconds(1),
-                             std::chrono::milliseconds(checkDeadline_.remainingTime()));
-  check_ =
-      client_->Get(served + kSignatureSuffix, nullptr,
-                   {settings.maxSignatureBytes, left, {}, true, settings.checkTimeLimit}, this);
+  check_ = client_->Get(served + kSignatureSuffix, nullptr, LaterCheckFetchLimits(), this);
   connect(check_, &TFetch::finished, this,
           [this, currentVersionText, line] { ProgramSignatureFetched(currentVersionText, line); });
 }

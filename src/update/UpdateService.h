@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <optional>
 
+#include "update/UpdateClient.h"
 #include "update/UpdateReport.h"
 #include "update/UpdateSettings.h"
 
@@ -65,6 +66,8 @@ class TUpdateService : public QObject {
   void ProgramSignatureFetched(const QString& currentVersionText, const QByteArray& line);
   void Offer(const QString& currentVersionText, const QByteArray& line);
   void CheckFailed(const QString& cause);
+  // The limits of a signature fetched later in the check.
+  TFetchLimits LaterCheckFetchLimits() const;
   void UpdateDone(const TUpdateReport& report);
 
   QPointer<QWidget> dialogParent_;
