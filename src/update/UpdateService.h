@@ -75,7 +75,7 @@ class TUpdateService : public QObject {
   TUpdateClient* client_;
   QString programPath_;
   TFetch* check_ = nullptr;
-  // The whole check, both of its fetches, ends by this deadline.
+  // The whole check, all of its fetches, ends by this deadline.
   QDeadlineTimer checkDeadline_;
   QByteArray versionFile_;
   // The update server's clock as the version file's reply told it.
