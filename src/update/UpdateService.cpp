@@ -137,8 +137,7 @@ void TUpdateService::Decide(const QString& currentVersionText, const QByteArray&
   }
   const QByteArray served = ProgramFilePath(settings.platform);
   if (served.isEmpty()) {
-    emit reported({TUpdateOutcome::UpToDate, QStringLiteral("No update available"),
-                   NotPublishedForThisSystemText()});
+    NotPublished();
     return;
   }
   // Only a version whose program for this system is published is offered:
@@ -158,8 +157,7 @@ void TUpdateService::ProgramSignatureFetched(const QString& currentVersionText,
   const TUpdateSettings& settings = client_->Settings();
   if (!check->Succeeded()) {
     if (check->Status() == 404) {
-      emit reported({TUpdateOutcome::UpToDate, QStringLiteral("No update available"),
-                     NotPublishedForThisSystemText()});
+      NotPublished();
     } else {
       CheckFailed(QStringLiteral("The signature of the new version could not be fetched. %1")
                       .arg(check->Error()));
@@ -175,13 +173,17 @@ void TUpdateService::ProgramSignatureFetched(const QString& currentVersionText,
     case TSignatureCheck::WrongTrustedComment:
       // A genuine signature for another version or system: this system's
       // program of this version is not there.
-      emit reported({TUpdateOutcome::UpToDate, QStringLiteral("No update available"),
-                     NotPublishedForThisSystemText()});
+      NotPublished();
       return;
     default:
       CheckFailed(SignatureCheckCause(verdict) + QStringLiteral(", so it is not offered."));
       return;
   }
+}
+
+void TUpdateService::NotPublished() {
+  emit reported({TUpdateOutcome::UpToDate, QStringLiteral("No update available"),
+                 NotPublishedForThisSystemText()});
 }
 
 void TUpdateService::Offer(const QString& currentVersionText, const QByteArray& line) {

@@ -65,6 +65,8 @@ class TUpdateService : public QObject {
   void Decide(const QString& currentVersionText, const QByteArray& line);
   void ProgramSignatureFetched(const QString& currentVersionText, const QByteArray& line);
   void Offer(const QString& currentVersionText, const QByteArray& line);
+  // Nothing to offer: no program of the version is published for this system.
+  void NotPublished();
   void CheckFailed(const QString& cause);
   // The limits of a signature fetched later in the check.
   TFetchLimits LaterCheckFetchLimits() const;
