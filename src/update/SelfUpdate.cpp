@@ -18,6 +18,12 @@ constexpr int kProgressScale = 1000;
 
 }  // namespace
 
+QString NotPublishedForThisSystemText() {
+  return QStringLiteral(
+      "No version of Quorvantis is published for this system, so it cannot update itself. "
+      "Nothing was changed.");
+}
+
 TSelfUpdate::TSelfUpdate(TUpdateClient* client, QString programPath, QByteArray offeredLine,
                          QWidget* dialogParent, QObject* parent)
     : QObject(parent),
@@ -39,9 +45,7 @@ void TSelfUpdate::Start() {
   publicKey_ = *key;
   servedPath_ = ProgramFilePath(client_->Settings().platform);
   if (servedPath_.isEmpty()) {
-    Fail(
-        QStringLiteral("No version of Quorvantis is published for this system, so it cannot "
-                       "update itself. Nothing was changed."));
+    Fail(NotPublishedForThisSystemText());
     return;
   }
   const QFileInfo program(programPath_);
@@ -82,8 +86,11 @@ void TSelfUpdate::Start() {
 
 void TSelfUpdate::SignatureFetched() {
   if (!fetch_->Succeeded()) {
-    Fail(QStringLiteral("The signature of the new version could not be fetched. %1")
-             .arg(fetch_->Error()));
+    // No signature: this system's program is not published (any more).
+    Fail(fetch_->Status() == 404
+             ? NotPublishedForThisSystemText()
+             : QStringLiteral("The signature of the new version could not be fetched. %1")
+                   .arg(fetch_->Error()));
     return;
   }
   signatureText_ = fetch_->Body();

@@ -15,6 +15,10 @@ class QWidget;
 class TFetch;
 class TUpdateClient;
 
+// The words for a system whose program is not published: at the check, for
+// the version it would offer, and at "Yes".
+QString NotPublishedForThisSystemText();
+
 // One attempt to replace the program with the version the user agreed to.
 // Nothing is touched until the new file is wholly downloaded, beside the
 // program, and its signature verified; every failure leaves the installed

@@ -135,13 +135,11 @@ QByteArray SignatureText(const TMinisignSignature& signature) {
          bytes(signature.globalSignature).toBase64() + '\n';
 }
 
-TSignatureCheck VerifyDetached(QIODevice& content, const QByteArray& signatureText,
-                               const TMinisignPublicKey& key,
-                               const QByteArray& expectedTrustedComment) {
-  if (!SodiumReady()) {
-    return TSignatureCheck::BadSignature;
-  }
-  const auto signature = ParseSignature(signatureText);
+namespace {
+
+// The checks that need no file: the form, the algorithm and the key.
+std::optional<TSignatureCheck> HeaderRefusal(const std::optional<TMinisignSignature>& signature,
+                                             const TMinisignPublicKey& key) {
   if (!signature) {
     return TSignatureCheck::MalformedSignature;
   }
@@ -152,6 +150,51 @@ TSignatureCheck VerifyDetached(QIODevice& content, const QByteArray& signatureTe
   }
   if (signature->keyId != key.keyId) {
     return TSignatureCheck::OtherKey;
+  }
+  return std::nullopt;
+}
+
+// The global signature binds the trusted comment to the file's signature.
+TSignatureCheck CommentCheck(const TMinisignSignature& signature, const TMinisignPublicKey& key,
+                             const QByteArray& expectedTrustedComment) {
+  QByteArray global(reinterpret_cast<const char*>(signature.signature.data()),
+                    qsizetype(signature.signature.size()));
+  global += signature.trustedComment;
+  if (crypto_sign_verify_detached(signature.globalSignature.data(),
+                                  reinterpret_cast<const unsigned char*>(global.constData()),
+                                  static_cast<unsigned long long>(global.size()),
+                                  key.key.data()) != 0) {
+    return TSignatureCheck::BadCommentSignature;
+  }
+  if (signature.trustedComment != expectedTrustedComment) {
+    return TSignatureCheck::WrongTrustedComment;
+  }
+  return TSignatureCheck::Valid;
+}
+
+}  // namespace
+
+TSignatureCheck VerifyComment(const QByteArray& signatureText, const TMinisignPublicKey& key,
+                              const QByteArray& expectedTrustedComment) {
+  if (!SodiumReady()) {
+    return TSignatureCheck::BadSignature;
+  }
+  const auto signature = ParseSignature(signatureText);
+  if (const auto refusal = HeaderRefusal(signature, key)) {
+    return *refusal;
+  }
+  return CommentCheck(*signature, key, expectedTrustedComment);
+}
+
+TSignatureCheck VerifyDetached(QIODevice& content, const QByteArray& signatureText,
+                               const TMinisignPublicKey& key,
+                               const QByteArray& expectedTrustedComment) {
+  if (!SodiumReady()) {
+    return TSignatureCheck::BadSignature;
+  }
+  const auto signature = ParseSignature(signatureText);
+  if (const auto refusal = HeaderRefusal(signature, key)) {
+    return *refusal;
   }
 
   crypto_generichash_state state;
@@ -175,27 +218,14 @@ TSignatureCheck VerifyDetached(QIODevice& content, const QByteArray& signatureTe
                                   key.key.data()) != 0) {
     return TSignatureCheck::BadSignature;
   }
-
-  QByteArray global(reinterpret_cast<const char*>(signature->signature.data()),
-                    qsizetype(signature->signature.size()));
-  global += signature->trustedComment;
-  if (crypto_sign_verify_detached(signature->globalSignature.data(),
-                                  reinterpret_cast<const unsigned char*>(global.constData()),
-                                  static_cast<unsigned long long>(global.size()),
-                                  key.key.data()) != 0) {
-    return TSignatureCheck::BadCommentSignature;
-  }
-  if (signature->trustedComment != expectedTrustedComment) {
-    return TSignatureCheck::WrongTrustedComment;
-  }
-  return TSignatureCheck::Valid;
+  return CommentCheck(*signature, key, expectedTrustedComment);
 }
 
-QString DescribeSignatureCheck(TSignatureCheck result) {
+QString SignatureCheckCause(TSignatureCheck result) {
   QString cause;
   switch (result) {
     case TSignatureCheck::Valid:
-      return QStringLiteral("The signature is valid.");
+      return QStringLiteral("The signature is valid");
     case TSignatureCheck::MalformedSignature:
       cause = QStringLiteral("The signature of the new version is damaged");
       break;
@@ -220,5 +250,13 @@ QString DescribeSignatureCheck(TSignatureCheck result) {
       cause = QStringLiteral("The downloaded file could not be read back");
       break;
   }
-  return cause + QStringLiteral(", so it was not installed. Nothing was changed.");
+  return cause;
+}
+
+QString DescribeSignatureCheck(TSignatureCheck result) {
+  if (result == TSignatureCheck::Valid) {
+    return QStringLiteral("The signature is valid.");
+  }
+  return SignatureCheckCause(result) +
+         QStringLiteral(", so it was not installed. Nothing was changed.");
 }

@@ -51,4 +51,13 @@ TSignatureCheck VerifyDetached(QIODevice& content, const QByteArray& signatureTe
                                const TMinisignPublicKey& key,
                                const QByteArray& expectedTrustedComment);
 
+// Every check but the file's own: the form, the key, the comment's signature
+// and the comment. Valid means that the publisher signed some file with this
+// comment, which tells that it is published before it is downloaded.
+TSignatureCheck VerifyComment(const QByteArray& signatureText, const TMinisignPublicKey& key,
+                              const QByteArray& expectedTrustedComment);
+
+// Why a program's signature check failed, without what followed: "The new
+// version is signed by an unknown key".
+QString SignatureCheckCause(TSignatureCheck result);
 QString DescribeSignatureCheck(TSignatureCheck result);

@@ -1,11 +1,14 @@
 #include "update/UpdateClient.h"
 
+#include <QDateTime>
 #include <QFileDevice>
 #include <QIODevice>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslError>
 #include <algorithm>
@@ -42,18 +45,65 @@ QString StatusRefusal(int status) {
       return kRedirectRefused;
     case 304:
       return QStringLiteral(
-          "The update server answered \"not modified\" (304) although it was "
-          "asked for the whole file, so the file was not sent.");
+          "The update server answered that the file had not changed, although it was asked "
+          "for the whole file, so the file was not sent (status 304).");
+    case 206:
+      return QStringLiteral(
+          "The update server sent only a part of the file, although it was asked for the "
+          "whole file (status 206).");
+    case 401:
+    case 403:
+      return QStringLiteral("The update server does not allow the file to be fetched (error %1).")
+          .arg(status);
+    case 404:
+    case 410:
+      return QStringLiteral("The file is not on the update server (error %1).").arg(status);
+    case 429:
+    case 503:
+      return QStringLiteral("The update server is busy. Try again later (error %1).").arg(status);
     default:
       break;
   }
   if (status >= 200 && status <= 399) {
-    return QStringLiteral(
-               "The update server answered with status %1 instead of sending the "
-               "file.")
+    return QStringLiteral("The update server answered without sending the file (status %1).")
         .arg(status);
   }
-  return QStringLiteral("The update server answered with error %1.").arg(status);
+  if (status >= 500) {
+    return QStringLiteral(
+               "The update server has a problem and could not send the file. Try again later "
+               "(error %1).")
+        .arg(status);
+  }
+  return QStringLiteral("The update server refused to send the file (error %1).").arg(status);
+}
+
+QString UtcDateText(const QDateTime& time) {
+  return time.toUTC().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// A certificate outside its validity is the one sign of a wrong clock that
+// a failed handshake leaves: nothing the server sent can be trusted then,
+// its Date header included.
+QString CertificateDateProblem(const QString& host, QSslError::SslError error,
+                               const QSslCertificate& certificate) {
+  const QDateTime now = QDateTime::currentDateTimeUtc();
+  if (error == QSslError::CertificateNotYetValid && certificate.effectiveDate() > now) {
+    return QStringLiteral(
+               "The certificate of the update server %1 is valid only from %2, but this "
+               "computer's clock says it is %3, so no secure connection was made. This "
+               "computer's clock is probably behind: set its date and time right and check "
+               "again.")
+        .arg(host, UtcDateText(certificate.effectiveDate()), UtcDateText(now));
+  }
+  if (error == QSslError::CertificateExpired && certificate.expiryDate() < now) {
+    return QStringLiteral(
+               "The certificate of the update server %1 expired on %2, and this computer's "
+               "clock says it is %3, so no secure connection was made. If this computer's "
+               "clock is ahead, set its date and time right and check again; otherwise the "
+               "server's certificate has run out.")
+        .arg(host, UtcDateText(certificate.expiryDate()), UtcDateText(now));
+  }
+  return {};
 }
 
 }  // namespace
@@ -103,6 +153,12 @@ TFetch::TFetch(QNetworkReply* reply, QIODevice* sink, TFetchLimits limits,
   connect(reply, &QNetworkReply::sslErrors, this, [this](const QList<QSslError>& errors) {
     if (certificateProblem_.isEmpty() && !errors.isEmpty()) {
       certificateProblem_ = errors.first().errorString();
+      for (const QSslError& error : errors) {
+        if (certificateDateProblem_.isEmpty()) {
+          certificateDateProblem_ =
+              CertificateDateProblem(reply_->url().host(), error.error(), error.certificate());
+        }
+      }
     }
   });
   connect(reply, &QNetworkReply::encrypted, this, [this] { encrypted_ = true; });
@@ -137,6 +193,15 @@ void TFetch::HeadersArrived() {
     return;
   }
   headersArrived_ = true;
+  // Every reply comes over a verified TLS connection, so its Date is the
+  // server's own clock.
+  // HTTP/1.1 servers send it as "Sun, 06 Nov 1994 08:49:37 GMT".
+  QDateTime date = QLocale::c().toDateTime(QString::fromLatin1(reply_->rawHeader("Date")),
+                                           QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'"));
+  date.setTimeSpec(Qt::UTC);
+  if (date.isValid()) {
+    serverDate_ = date.toSecsSinceEpoch();
+  }
   const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (status >= 200 && status <= 399 && status != 200) {
     Abort(StatusRefusal(status));
@@ -237,6 +302,9 @@ QString TFetch::DescribeReplyFailure() const {
       return QStringLiteral("The update server %1 was not found. Check the network connection.")
           .arg(host);
     case QNetworkReply::SslHandshakeFailedError:
+      if (!certificateDateProblem_.isEmpty()) {
+        return certificateDateProblem_;
+      }
       if (!certificateProblem_.isEmpty()) {
         return QStringLiteral(
                    "The certificate of the update server %1 is not trusted (%2), so no "
@@ -246,9 +314,7 @@ QString TFetch::DescribeReplyFailure() const {
       return QStringLiteral("No secure connection to the update server %1 could be made.")
           .arg(host);
     case QNetworkReply::RemoteHostClosedError:
-      return QStringLiteral(
-          "The update server closed the connection before the file was "
-          "complete.");
+      return ClosedEarly();
     case QNetworkReply::ProxyConnectionRefusedError:
     case QNetworkReply::ProxyConnectionClosedError:
     case QNetworkReply::ProxyNotFoundError:
@@ -268,21 +334,38 @@ QString TFetch::DescribeReplyFailure() const {
   // A reply that ends before its announced length is not a whole file.
   const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
   if (length.isValid() && length.toLongLong() != received_) {
-    return QStringLiteral(
-        "The update server closed the connection before the file was "
-        "complete.");
+    return ClosedEarly();
   }
   return {};
+}
+
+QString TFetch::ClosedEarly() const {
+  // Through a proxy, the one connection this computer holds is the proxy's:
+  // whichever end broke the transfer, the proxy is what closed on us.
+  if (ThroughProxy()) {
+    return QStringLiteral(
+               "The proxy server %1 closed the connection before the file from the update "
+               "server %2 was complete.")
+        .arg(ProxyName(), reply_->url().host());
+  }
+  return QStringLiteral("The update server closed the connection before the file was complete.");
+}
+
+bool TFetch::ThroughProxy() const {
+  return proxy_.type() != QNetworkProxy::NoProxy && proxy_.type() != QNetworkProxy::DefaultProxy;
+}
+
+QString TFetch::ProxyName() const {
+  return QStringLiteral("%1:%2").arg(proxy_.hostName()).arg(proxy_.port());
 }
 
 QString TFetch::DescribeProxyFailure() const {
   // Once the secure connection to the update server stands, the proxy did
   // its part: what fails after that is the server's.
-  if (encrypted_ || headersArrived_ || proxy_.type() == QNetworkProxy::NoProxy ||
-      proxy_.type() == QNetworkProxy::DefaultProxy) {
+  if (encrypted_ || headersArrived_ || !ThroughProxy()) {
     return {};
   }
-  const QString proxy = QStringLiteral("%1:%2").arg(proxy_.hostName()).arg(proxy_.port());
+  const QString proxy = ProxyName();
   const QString host = reply_->url().host();
   switch (reply_->error()) {
     case QNetworkReply::ProxyAuthenticationRequiredError:

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <chrono>
+#include <optional>
 
 #include "update/UpdateSettings.h"
 
@@ -52,6 +53,9 @@ class TFetch : public QObject {
   const QByteArray& Body() const { return body_; }
   // The HTTP status of the reply; 0 when none arrived.
   int Status() const { return status_; }
+  // The server's clock (its Date header, seconds since 1970 UTC), when the
+  // reply carried one.
+  std::optional<qint64> ServerDate() const { return serverDate_; }
   qint64 Received() const { return received_; }
   // The most bytes the reply ever held unread at once.
   qint64 PeakBuffered() const { return peakBuffered_; }
@@ -66,6 +70,9 @@ class TFetch : public QObject {
   void ReplyFinished();
   QString DescribeReplyFailure() const;
   QString DescribeProxyFailure() const;
+  QString ClosedEarly() const;
+  bool ThroughProxy() const;
+  QString ProxyName() const;
 
   QPointer<QNetworkReply> reply_;
   QIODevice* sink_;
@@ -82,6 +89,10 @@ class TFetch : public QObject {
   // Qt's words for the first problem found with the server's certificate;
   // empty while there is none.
   QString certificateProblem_;
+  // Words for a certificate outside its validity dates, which may be this
+  // computer's clock; empty while there is none.
+  QString certificateDateProblem_;
+  std::optional<qint64> serverDate_;
   bool headersArrived_ = false;
   bool encrypted_ = false;
   bool finished_ = false;

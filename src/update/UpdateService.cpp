@@ -59,22 +59,26 @@ void TUpdateService::VersionFileFetched(const QString& currentVersionText) {
     return;
   }
   versionFile_ = check->Body();
+  serverDate_ = check->ServerDate();
   // A build without a key cannot confirm the file; it refuses every
   // download anyway, so its check stays as it always was.
   if (!ParsePublicKey(client_->Settings().publicKey)) {
     Decide(currentVersionText, FirstLine(versionFile_));
     return;
   }
-  const TUpdateSettings& settings = client_->Settings();
-  // The second fetch gets what is left of the check's time, so that the
-  // limit holds for the check as a whole.
-  const auto left = std::max(std::chrono::milliseconds(1),
-                             std::chrono::milliseconds(checkDeadline_.remainingTime()));
-  check_ =
-      client_->Get(QByteArray(kVersionFilePath) + kSignatureSuffix, nullptr,
-                   {settings.maxSignatureBytes, left, {}, true, settings.checkTimeLimit}, this);
+  check_ = client_->Get(QByteArray(kVersionFilePath) + kSignatureSuffix, nullptr,
+                        LaterCheckFetchLimits(), this);
   connect(check_, &TFetch::finished, this,
           [this, currentVersionText] { VersionSignatureFetched(currentVersionText); });
+}
+
+TFetchLimits TUpdateService::LaterCheckFetchLimits() const {
+  const TUpdateSettings& settings = client_->Settings();
+  // A fetch after the first gets what is left of the check's time, so that
+  // the limit holds for the check as a whole.
+  const auto left = std::max(std::chrono::milliseconds(1),
+                             std::chrono::milliseconds(checkDeadline_.remainingTime()));
+  return {settings.maxSignatureBytes, left, {}, true, settings.checkTimeLimit};
 }
 
 void TUpdateService::VersionSignatureFetched(const QString& currentVersionText) {
@@ -93,7 +97,7 @@ void TUpdateService::VersionSignatureFetched(const QString& currentVersionText) 
   const TUpdateSettings& settings = client_->Settings();
   const TVersionFileCheck verdict =
       CheckVersionFile(versionFile_, check->Body(), *ParsePublicKey(settings.publicKey),
-                       QDateTime::currentSecsSinceEpoch(), settings.versionFileMaxAge);
+                       QDateTime::currentSecsSinceEpoch(), settings.versionFileMaxAge, serverDate_);
   if (!verdict.Confirmed()) {
     CheckFailed(DescribeVersionFileCheck(verdict, settings.versionFileMaxAge));
     return;
@@ -106,6 +110,11 @@ void TUpdateService::CheckFailed(const QString& cause) {
 }
 
 void TUpdateService::Decide(const QString& currentVersionText, const QByteArray& line) {
+  const QString unofferable = UnofferableLineReason(line);
+  if (!unofferable.isEmpty()) {
+    CheckFailed(unofferable);
+    return;
+  }
   const TCheckDecision decision = DecideUpdate(currentVersionText, line);
   switch (decision) {
     case TCheckDecision::UpToDate:
@@ -120,6 +129,64 @@ void TUpdateService::Decide(const QString& currentVersionText, const QByteArray&
     case TCheckDecision::OfferUpdate:
       break;
   }
+  const TUpdateSettings& settings = client_->Settings();
+  // A build without a key downloads nothing, so it has nothing to confirm.
+  if (!ParsePublicKey(settings.publicKey)) {
+    Offer(currentVersionText, line);
+    return;
+  }
+  const QByteArray served = ProgramFilePath(settings.platform);
+  if (served.isEmpty()) {
+    NotPublished();
+    return;
+  }
+  // Only a version whose program for this system is published is offered:
+  // its signature, which names the version and the platform, must be there
+  // and genuine. Older copies, which never look before they offer, read the
+  // same files, so nothing here changes for them.
+  check_ = client_->Get(served + kSignatureSuffix, nullptr, LaterCheckFetchLimits(), this);
+  connect(check_, &TFetch::finished, this,
+          [this, currentVersionText, line] { ProgramSignatureFetched(currentVersionText, line); });
+}
+
+void TUpdateService::ProgramSignatureFetched(const QString& currentVersionText,
+                                             const QByteArray& line) {
+  TFetch* check = check_;
+  check_ = nullptr;
+  check->deleteLater();
+  const TUpdateSettings& settings = client_->Settings();
+  if (!check->Succeeded()) {
+    if (check->Status() == 404) {
+      NotPublished();
+    } else {
+      CheckFailed(QStringLiteral("The signature of the new version could not be fetched. %1")
+                      .arg(check->Error()));
+    }
+    return;
+  }
+  const TSignatureCheck verdict = VerifyComment(check->Body(), *ParsePublicKey(settings.publicKey),
+                                                ExpectedTrustedComment(line, settings.platform));
+  switch (verdict) {
+    case TSignatureCheck::Valid:
+      Offer(currentVersionText, line);
+      return;
+    case TSignatureCheck::WrongTrustedComment:
+      // A genuine signature for another version or system: this system's
+      // program of this version is not there.
+      NotPublished();
+      return;
+    default:
+      CheckFailed(SignatureCheckCause(verdict) + QStringLiteral(", so it is not offered."));
+      return;
+  }
+}
+
+void TUpdateService::NotPublished() {
+  emit reported({TUpdateOutcome::UpToDate, QStringLiteral("No update available"),
+                 NotPublishedForThisSystemText()});
+}
+
+void TUpdateService::Offer(const QString& currentVersionText, const QByteArray& line) {
   offer_ = TOffer{line, currentVersionText};
   const TCheckTexts texts = OfferTexts(currentVersionText, line);
   suggestion_->ShowFront();

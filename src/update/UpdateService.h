@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <optional>
 
+#include "update/UpdateClient.h"
 #include "update/UpdateReport.h"
 #include "update/UpdateSettings.h"
 
@@ -61,7 +62,13 @@ class TUpdateService : public QObject {
   void VersionFileFetched(const QString& currentVersionText);
   void VersionSignatureFetched(const QString& currentVersionText);
   void Decide(const QString& currentVersionText, const QByteArray& line);
+  void ProgramSignatureFetched(const QString& currentVersionText, const QByteArray& line);
+  void Offer(const QString& currentVersionText, const QByteArray& line);
+  // Nothing to offer: no program of the version is published for this system.
+  void NotPublished();
   void CheckFailed(const QString& cause);
+  // The limits of a signature fetched later in the check.
+  TFetchLimits LaterCheckFetchLimits() const;
   void UpdateDone(const TUpdateReport& report);
 
   QPointer<QWidget> dialogParent_;
@@ -69,9 +76,11 @@ class TUpdateService : public QObject {
   TUpdateClient* client_;
   QString programPath_;
   TFetch* check_ = nullptr;
-  // The whole check, both of its fetches, ends by this deadline.
+  // The whole check, all of its fetches, ends by this deadline.
   QDeadlineTimer checkDeadline_;
   QByteArray versionFile_;
+  // The update server's clock as the version file's reply told it.
+  std::optional<qint64> serverDate_;
   TSelfUpdate* update_ = nullptr;
   std::optional<TOffer> offer_;
   QTimer oldProgramRetry_;

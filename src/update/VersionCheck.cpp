@@ -31,6 +31,23 @@ QByteArray FirstLine(const QByteArray& content) {
 
 QString VersionLineText(const QByteArray& line) { return QString::fromLatin1(line); }
 
+QString UnofferableLineReason(const QByteArray& line) {
+  if (line.startsWith("\xEF\xBB\xBF")) {
+    return QStringLiteral(
+        "The published version information begins with an invisible mark (a UTF-8 "
+        "byte-order mark) that Quorvantis does not read, so no version is offered. The "
+        "publisher has to publish it again without the mark.");
+  }
+  if (line.size() > kMaxVersionText) {
+    return QStringLiteral(
+               "The published version information is not a version text: its first line is %1 "
+               "characters long, and a version text has at most %2, so no version is offered.")
+        .arg(line.size())
+        .arg(kMaxVersionText);
+  }
+  return {};
+}
+
 TCheckDecision DecideUpdate(const QString& currentVersionText, const QByteArray& firstLine) {
   const QString offered = VersionLineText(firstLine);
   if (currentVersionText == offered) {

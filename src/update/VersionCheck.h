@@ -12,6 +12,13 @@ QByteArray FirstLine(const QByteArray& content);
 // The line is 8-bit text; each byte becomes one UTF-16 code unit.
 QString VersionLineText(const QByteArray& line);
 
+// Empty when the line can be shown as a version text; otherwise why it is
+// not offered, in words for the user: a line that begins with a UTF-8
+// byte-order mark (the programs compare the line as 8-bit text, so the mark
+// would be shown, and no signature could name the line without it), or one
+// longer than any version text.
+QString UnofferableLineReason(const QByteArray& line);
+
 enum class TCheckDecision { UpToDate, OfferUpdate, PublishedIsOlder, PublishedIsSame };
 
 // Equal texts are up to date. Otherwise the numbers decide: a published

@@ -21,23 +21,29 @@ QString DaysText(std::chrono::seconds duration) {
 
 TVersionFileCheck CheckVersionFile(const QByteArray& content, const QByteArray& signatureText,
                                    const TMinisignPublicKey& key, qint64 now,
-                                   std::chrono::seconds maxAge) {
+                                   std::chrono::seconds maxAge, std::optional<qint64> serverNow) {
   TVersionFileCheck result;
+  result.now = now;
   const auto signature = ParseSignature(signatureText);
   const auto comment =
       signature ? ParseVersionFileComment(signature->trustedComment) : std::nullopt;
   // The comment is rebuilt from its time and the file's own first line, so
-  // only a comment naming exactly that line compares equal.
-  const QByteArray expected =
-      comment ? VersionFileTrustedComment(comment->signedAt, FirstLine(content)) : QByteArray();
+  // only a comment naming exactly that line compares equal. A comment of
+  // another form is compared with itself, which tells a genuine signature
+  // with the wrong form from a forged one.
+  const QByteArray expected = comment
+                                  ? VersionFileTrustedComment(comment->signedAt, FirstLine(content))
+                                  : (signature ? signature->trustedComment : QByteArray());
   QByteArray copy = content;
   QBuffer buffer(&copy);
   buffer.open(QIODevice::ReadOnly);
   result.signature = VerifyDetached(buffer, signatureText, key, expected);
   if (result.signature == TSignatureCheck::Valid && !comment) {
     // A genuine signature whose comment is not of the dated form: a
-    // program's signature, say, served in the version file's place.
+    // program's signature, say, served in the version file's place, or one
+    // made by hand without the date.
     result.signature = TSignatureCheck::WrongTrustedComment;
+    result.undatedComment = true;
   }
   if (result.signature != TSignatureCheck::Valid) {
     return result;
@@ -47,6 +53,17 @@ TVersionFileCheck CheckVersionFile(const QByteArray& content, const QByteArray& 
     result.age = TVersionFileCheck::TAge::Future;
   } else if (now - result.signedAt > maxAge.count()) {
     result.age = TVersionFileCheck::TAge::Stale;
+  }
+  if (result.age != TVersionFileCheck::TAge::Current && serverNow) {
+    const bool currentByServer = result.signedAt - *serverNow <= kVersionFileClockSlack.count() &&
+                                 *serverNow - result.signedAt <= maxAge.count();
+    const qint64 skew = now - *serverNow;
+    if (currentByServer &&
+        (skew > kVersionFileClockSlack.count() || -skew > kVersionFileClockSlack.count())) {
+      result.age =
+          skew > 0 ? TVersionFileCheck::TAge::ClockAhead : TVersionFileCheck::TAge::ClockBehind;
+      result.serverNow = *serverNow;
+    }
   }
   return result;
 }
@@ -70,6 +87,12 @@ QString DescribeVersionFileCheck(const TVersionFileCheck& check, std::chrono::se
                  "(bad signature)") +
              unconfirmed;
     case TSignatureCheck::WrongTrustedComment:
+      if (check.undatedComment) {
+        return QStringLiteral(
+            "The published version information carries a genuine signature, but without the "
+            "date of signing in the form Quorvantis reads, so it could not be confirmed. The "
+            "publisher has to sign it again.");
+      }
       return QStringLiteral(
                  "The signature of the published version information names another "
                  "version") +
@@ -92,6 +115,16 @@ QString DescribeVersionFileCheck(const TVersionFileCheck& check, std::chrono::se
                  "this computer's clock (%1), so it could not be confirmed. The clock "
                  "of this computer or of the update server is wrong.")
           .arg(UtcText(check.signedAt));
+    case TVersionFileCheck::TAge::ClockAhead:
+    case TVersionFileCheck::TAge::ClockBehind:
+      return QStringLiteral(
+                 "This computer's clock is %1: it says %2, but the update server's clock says "
+                 "%3. By the server's clock the published version information (signed on %4) "
+                 "is current, but by this computer's it is not, so it could not be confirmed. "
+                 "Set this computer's date and time right and check again.")
+          .arg(check.age == TVersionFileCheck::TAge::ClockAhead ? QStringLiteral("ahead")
+                                                                : QStringLiteral("behind"),
+               UtcText(check.now), UtcText(check.serverNow), UtcText(check.signedAt));
   }
   return {};
 }

@@ -109,6 +109,9 @@ const char* ListedDifference(const QByteArray& signature) {
     if (line.contains('\r')) {
       return "a CR inside a line";
     }
+    if (line.contains('\0')) {
+      return "a NUL inside a line";
+    }
     if (i >= 4 && !line.isEmpty()) {
       return "text after the fourth line";
     }

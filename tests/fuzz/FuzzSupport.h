@@ -11,9 +11,10 @@ inline QByteArray FuzzBytes(const std::uint8_t* data, std::size_t size) {
 }
 
 // Every field the signatures cover, and the algorithm; not the untrusted
-// comment, which nothing signs.
+// comment, which nothing signs, nor the key id, which names the key but is
+// signed by neither signature (the verdict checks that it is the key's).
 inline bool SameSignedFields(const TMinisignSignature& a, const TMinisignSignature& b) {
-  return a.algorithm == b.algorithm && a.keyId == b.keyId && a.signature == b.signature &&
+  return a.algorithm == b.algorithm && a.signature == b.signature &&
          a.trustedComment == b.trustedComment && a.globalSignature == b.globalSignature;
 }
 

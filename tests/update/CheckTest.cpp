@@ -153,7 +153,35 @@ TEST_F(CheckTest, VersionFileMustBeSignedCurrentAndForItsLine) {
          server->Publish("LastVersion.txt", newer);
          server->Sign("LastVersion.txt", ExpectedTrustedComment(FirstLine(newer)));
        },
-       "names another version"},
+       "The published version information carries a genuine signature, but without the date "
+       "of signing in the form Quorvantis reads, so it could not be confirmed."},
+      {"the old undated form", newer,
+       [&] {
+         server->Publish("LastVersion.txt", newer);
+         server->Sign("LastVersion.txt", "version:" + FirstLine(newer));
+       },
+       "but without the date of signing in the form Quorvantis reads"},
+      {"dated, for another line", newer,
+       [&] {
+         server->Publish("LastVersion.txt", newer);
+         server->Sign("LastVersion.txt", VersionFileTrustedComment(now, "Version 0.15.0.0 (beta)"));
+       },
+       "The signature of the published version information names another version"},
+      // The server's Date, over the verified connection, is a second clock.
+      // Offsetting it and the signing time alike is this computer's clock
+      // 40 days ahead, or two years behind, of a server whose file is current.
+      {"this computer's clock 40 days ahead", newer,
+       [&] {
+         server->PublishVersionFile(newer, now - 41 * day);
+         server->Publish("LastVersion.txt.clock", QByteArray::number(-40 * day));
+       },
+       "This computer's clock is ahead: it says "},
+      {"this computer's clock two years behind", newer,
+       [&] {
+         server->PublishVersionFile(newer, now + 730 * day);
+         server->Publish("LastVersion.txt.clock", QByteArray::number(730 * day));
+       },
+       "This computer's clock is behind: it says "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -206,7 +234,160 @@ TEST_F(CheckTest, FailedChecksAreReportedAsFailures) {
   ASSERT_TRUE(windows.Check());
   EXPECT_EQ(windows.notification->windowTitle(), "Update check failed");
   EXPECT_EQ(windows.notification->NotificationTextLabel->text(),
-            "The update server answered with error 404.");
+            "The file is not on the update server (error 404).");
+}
+
+// The check offers a version only once it has seen this system's program
+// published for it: the program's genuine signature, naming the version and
+// this system. Otherwise it says that none is published for this system.
+TEST_F(CheckTest, OnlyAVersionWhoseProgramIsPublishedHereIsOffered) {
+  const QByteArray newer = "Version 0.14.0.0 (beta)\n";
+  const QString served = ServedProgramName();
+  const QString notPublished = QStringLiteral(
+      "No version of Quorvantis is published for this system, so it cannot update itself. "
+      "Nothing was changed.");
+  struct Case {
+    const char* name;
+    std::function<void(TUpdateSettings&)> arrange;
+    QString title;
+    QString words;
+  } cases[] = {
+      {"only another system's program",
+       [&](TUpdateSettings&) {
+         server->Unpublish(served);
+         server->Unpublish(served + ".minisig");
+       },
+       "No update available", notPublished},
+      {"this system's program of the version before",
+       [&](TUpdateSettings&) { server->Sign(served, ProgramComment("Version 0.13.1.0 (beta)")); },
+       "No update available", notPublished},
+      {"another system's program under this system's name",
+       [&](TUpdateSettings& s) {
+         const QByteArray other =
+             s.platform == kWindowsPlatform ? QByteArray(kLinuxPlatform) : kWindowsPlatform;
+         server->Sign(served, ExpectedTrustedComment(FirstLine(newer), other));
+       },
+       "No update available", notPublished},
+      {"a system without a published program", [](TUpdateSettings& s) { s.platform.clear(); },
+       "No update available", notPublished},
+      {"the program's signature forged",
+       [&](TUpdateSettings&) { server->Sign(served, ProgramComment(FirstLine(newer)), true); },
+       "Update check failed", "The new version is signed by an unknown key, so it is not offered."},
+      {"the program's signature unreachable",
+       [&](TUpdateSettings&) { server->Publish(served + ".minisig.status", "500"); },
+       "Update check failed",
+       "The signature of the new version could not be fetched. The update server has a problem "
+       "and could not send the file. Try again later (error 500)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server->ClearAll();
+    server->PublishVersionFile(newer);
+    TUpdateSettings settings = server->Settings();
+    c.arrange(settings);
+    TWindowSet windows(settings);
+    ASSERT_TRUE(windows.Check());
+    EXPECT_FALSE(windows.suggestion->isVisible());
+    EXPECT_TRUE(windows.notification->isVisible());
+    EXPECT_EQ(windows.notification->windowTitle(), c.title);
+    EXPECT_EQ(windows.notification->NotificationTextLabel->text(), c.words);
+    ExpectMessageWhole(*windows.notification);
+  }
+
+  // Published: offered, after one look at the program's signature.
+  server->ClearAll();
+  server->PublishVersionFile(newer);
+  TWindowSet windows(server->Settings());
+  ASSERT_TRUE(windows.Check());
+  EXPECT_TRUE(windows.suggestion->isVisible());
+  const QString folder = "/site/riveredoredivude/quorvantis/";
+  EXPECT_EQ(server->Requests(),
+            (QStringList{folder + "LastVersion.txt", folder + "LastVersion.txt.minisig",
+                         folder + served + ".minisig"}));
+}
+
+// A first line that no dialog should show: one that begins with a byte-order
+// mark, and one far longer than a version text.
+TEST_F(CheckTest, LinesThatAreNoVersionTextAreRefusedBeforeADialog) {
+  struct Case {
+    const char* name;
+    QByteArray content;
+    QString cause;
+  } cases[] = {
+      {"byte-order mark", "\xEF\xBB\xBFVersion 0.14.0.0 (beta)\n",
+       "The published version information begins with an invisible mark (a UTF-8 byte-order "
+       "mark) that Quorvantis does not read, so no version is offered."},
+      {"2,000 bytes, signed", QByteArray(2000, 'V') + "\n",
+       "The published version information is not a version text: its first line is 2000 "
+       "characters long, and a version text has at most 64, so no version is offered."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server->ClearAll();
+    server->PublishVersionFile(c.content);
+    TWindowSet windows(server->Settings());
+    ASSERT_TRUE(windows.Check());
+    ExpectCheckFailed(windows, c.cause);
+    EXPECT_LE(windows.notification->width(), 575);
+  }
+  // A build without a key reads the file unsigned, so any line reaches it.
+  server->ClearAll();
+  server->Publish("LastVersion.txt", QByteArray(8000, 'V') + "\n");
+  TUpdateSettings keyless = server->Settings();
+  keyless.publicKey.clear();
+  {
+    TWindowSet windows(keyless);
+    ASSERT_TRUE(windows.Check());
+    ExpectCheckFailed(windows, "its first line is 8000 characters long");
+  }
+  // The longest version text is still offered.
+  server->ClearAll();
+  const QByteArray longest = "Version 0.14.0.0 (" + QByteArray(64 - 19, 'b') + ")";
+  server->PublishVersionFile(longest + "\n");
+  TWindowSet windows(server->Settings());
+  ASSERT_TRUE(windows.Check());
+  EXPECT_EQ(windows.suggestion->NewVersionLabel->text(), "New " + longest);
+}
+
+// A handshake that fails on the certificate's dates leaves those dates as
+// the one hint at this computer's clock: nothing the server sent can be
+// trusted, its Date included.
+TEST_F(CheckTest, ACertificateOutsideItsDatesPointsAtThisComputersClock) {
+  struct Case {
+    const char* name;
+    QString start, end;
+    QString words;
+  } cases[] = {
+      {"not yet valid", "20991201000000Z", "21000101000000Z",
+       "The certificate of the update server 127.0.0.1 is valid only from 2099-12-01, but this "
+       "computer's clock says it is %1, so no secure connection was made. This computer's "
+       "clock is probably behind: set its date and time right and check again."},
+      {"expired", "20200101000000Z", "20200201000000Z",
+       "The certificate of the update server 127.0.0.1 expired on 2020-02-01, and this "
+       "computer's clock says it is %1, so no secure connection was made. If this computer's "
+       "clock is ahead, set its date and time right and check again; otherwise the server's "
+       "certificate has run out."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString chain = server->CertificateChainValidBetween(c.name, c.start, c.end);
+    QProcess process;
+    std::unique_ptr<QTcpSocket> bridged;
+    const int port = StartPortReporter(process, bridged,
+                                       {QStringLiteral(QUORVANTIS_TEST_SERVER_SCRIPT),
+                                        server->Root(), chain, server->ServerKeyPath()},
+                                       "the server with a dated certificate");
+    ASSERT_GT(port, 0);
+    TUpdateSettings settings = server->Settings();
+    settings.port = port;
+    TWindowSet windows(settings);
+    ASSERT_TRUE(windows.Check());
+    ExpectCheckFailed(
+        windows,
+        c.words.arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd"))));
+    process.kill();
+    process.waitForFinished(5000);
+  }
 }
 
 TEST_F(CheckTest, TheWindowStaysResponsiveAndASecondClickWaits) {

@@ -90,7 +90,8 @@ const char* VerdictName(TSignatureCheck result) {
 
 // Each kept finding of the differential harness, and each case that pins a
 // difference from the reference, has the project's verdict recorded with its
-// reason in regressions/verify/VERDICTS; this holds the project to it.
+// reason in regressions/verify/VERDICTS; this holds the project to it. The
+// fixed test key judges every input that carries no key of its own.
 TEST(FuzzRegressions, DifferencesFromTheReference) {
   const QString folder = QString::fromStdString(FuzzDataFolder()) + "/regressions/verify";
   QFile verdicts(folder + "/VERDICTS");
@@ -110,10 +111,13 @@ TEST(FuzzRegressions, DifferencesFromTheReference) {
     const QByteArray bytes = file.readAll();
     const TVerifyInput input = SplitVerifyInput(
         reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()));
+    // An input that carries its own key is judged with it, as the harness does.
+    const auto inputKey = input.hasKey ? ParsePublicKey(input.key) : key;
+    ASSERT_TRUE(inputKey) << name.toStdString();
     QByteArray payload = input.payload;
     QBuffer buffer(&payload);
     buffer.open(QIODevice::ReadOnly);
-    EXPECT_EQ(VerdictName(VerifyDetached(buffer, input.signature, *key, kFuzzTrustedComment)),
+    EXPECT_EQ(VerdictName(VerifyDetached(buffer, input.signature, *inputKey, kFuzzTrustedComment)),
               fields[1].toStdString())
         << name.toStdString() << ": " << line.toStdString();
   }

@@ -105,10 +105,15 @@ TEST(Messages, EachFailureMessageIsWholeInTheDialog) {
           .arg(longHost),
   };
   using TAge = TVersionFileCheck::TAge;
-  for (const TAge age : {TAge::Stale, TAge::Future}) {
-    messages << DescribeVersionFileCheck({TSignatureCheck::Valid, age, 253402300799},
-                                         std::chrono::hours(24 * 3650));
+  for (const TAge age : {TAge::Stale, TAge::Future, TAge::ClockAhead, TAge::ClockBehind}) {
+    messages << DescribeVersionFileCheck(
+        {TSignatureCheck::Valid, age, 253402300799, 253402300799, 253402300799},
+        std::chrono::hours(24 * 3650));
   }
+  messages << DescribeVersionFileCheck(
+      {TSignatureCheck::WrongTrustedComment, TAge::Current, 0, 0, 0, true}, std::chrono::hours(24));
+  messages << UnofferableLineReason(QByteArray(8000, 'x'))
+           << UnofferableLineReason("\xEF\xBB\xBFVersion 0.14.0.0 (beta)");
   for (int check = int(TSignatureCheck::MalformedSignature);
        check <= int(TSignatureCheck::UnreadableFile); ++check) {
     messages << DescribeVersionFileCheck({TSignatureCheck(check)}, std::chrono::hours(24));

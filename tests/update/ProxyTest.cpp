@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QTimer>
 
 #include "UpdateTestKit.h"
 #include "app/Notification.h"
+#include "update/SelfUpdate.h"
+#include "update/UpdateClient.h"
+#include "update/UpdateService.h"
 #include "update/Updatesuggestion.h"
 
 namespace {
@@ -92,7 +97,45 @@ TEST_F(ProxyTest, CheckAndUpdateGoThroughHttpsProxyAndTheSignatureStillHolds) {
   // nowhere but in the proxy, so whatever reached the server came through it.
   EXPECT_EQ(proxy->Requests().filter(tunnel).size(), proxy->Requests().size());
   EXPECT_GE(proxy->Requests().size(), 1);
-  EXPECT_EQ(server->Requests().filter(ServedProgramName()).size(), 2);
+  // The program's signature at the check and again at "Yes", and the program.
+  EXPECT_EQ(server->Requests().filter(ServedProgramName()).size(), 3);
+}
+
+// Through a tunnel, the one connection this computer holds is the proxy's:
+// a proxy that ends in the middle of the download is named, not the server.
+TEST_F(ProxyTest, AProxyThatDiesMidTransferIsNamed) {
+  const QByteArray line = "Version 0.14.0.0 (beta)";
+  server->PublishVersionFile(line + "\n");
+  server->Publish(ServedProgramName(), QByteArray(256 * 1024, '#'));
+  server->Sign(ServedProgramName(), ProgramComment(line));
+  server->SetMarker(ServedProgramName(), "stall", true);
+  TEnvironment proxyVariable("https_proxy", ProxyAddress());
+  TEnvironment noProxy("no_proxy", "localhost");
+  const QString proxyName = QStringLiteral("127.0.0.1:%1").arg(proxy->Port());
+
+  TWindowSet windows(ThroughTheProxy(), programPath);
+  ASSERT_TRUE(windows.Check());
+  ASSERT_TRUE(windows.suggestion->isVisible())
+      << windows.notification->NotificationTextLabel->text().toStdString();
+  QTimer killer;
+  killer.setInterval(10);
+  QObject::connect(&killer, &QTimer::timeout, [&] {
+    const TSelfUpdate* update = windows.service->CurrentUpdate();
+    if (update && update->CurrentFetch() && update->CurrentFetch()->Received() > 0 &&
+        server->Requests().endsWith(QString::fromLatin1(ProgramFilePath(ThisPlatform())))) {
+      killer.stop();
+      proxy.reset();
+    }
+  });
+  killer.start();
+  EXPECT_FALSE(windows.ClickYes());
+  EXPECT_FALSE(proxy);
+  EXPECT_EQ(windows.notification->NotificationTextLabel->text(),
+            QStringLiteral("The proxy server %1 closed the connection before the file from the "
+                           "update server %2 was complete.")
+                .arg(proxyName, QString::fromLatin1(kMadeUpHost)));
+  EXPECT_EQ(ReadAll(programPath), "installed");
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Quorvantis"});
 }
 
 TEST_F(ProxyTest, NoProxyNamesHostsThatAreReachedDirectly) {

@@ -84,9 +84,12 @@ TEST_F(ReleaseRoundTripTest, APublishedReleaseIsCheckedDownloadedVerifiedSwapped
       << windows->notification->NotificationTextLabel->text().toStdString();
   EXPECT_EQ(ReadAll(programPath), ReadAll(program));
   EXPECT_TRUE(WaitUntil([&] { return QFile::exists(ranMarker); }));
+  // The check looks for the program's signature before it offers the
+  // version; "Yes" fetches it again with the program.
   EXPECT_EQ(server->Requests(),
             (QStringList{"/site/riveredoredivude/quorvantis/LastVersion.txt",
                          "/site/riveredoredivude/quorvantis/LastVersion.txt.minisig",
+                         QString::fromLatin1(ProgramFilePath(ThisPlatform())) + ".minisig",
                          QString::fromLatin1(ProgramFilePath(ThisPlatform())) + ".minisig",
                          QString::fromLatin1(ProgramFilePath(ThisPlatform()))}));
 }
@@ -131,9 +134,23 @@ TEST_F(ReleaseRoundTripTest, WrongReleasesAreRefusedAndTheInstallStaysAsItWas) {
        },
        false, "does not match its signature (bad signature)"},
       {"only another platform's program",
-       [&] { return PublishRelease({StampedProgram(other, "other")}); }, true,
-       "The signature of the new version could not be fetched. The update server answered with "
-       "error 404."},
+       [&] { return PublishRelease({StampedProgram(other, "other")}); }, false,
+       "No version of Quorvantis is published for this system, so it cannot update itself."},
+      // As the publisher ends this platform on purpose: its earlier program
+      // is removed, and the check says that none is published here.
+      {"this platform ended",
+       [&] {
+         const QString served =
+             server->Root() + QString::fromLatin1(ProgramFilePath(ThisPlatform()));
+         return QDir().mkpath(folder) &&
+                WriteAll(folder + "LastVersion.txt", "Version 0.1.0.0 (beta)\n") &&
+                WriteAll(served, "the earlier release's program") &&
+                WriteAll(served + ".minisig", "its signature") &&
+                PublishRelease({StampedProgram(other, "other")},
+                               {"--end-platform", QString::fromLatin1(ThisPlatform())}) &&
+                !QFile::exists(served);
+       },
+       false, "No version of Quorvantis is published for this system, so it cannot update itself."},
       {"another platform's program under this platform's name",
        [&] {
          const QString served = QString::fromLatin1(ProgramFilePath(ThisPlatform()));
@@ -143,7 +160,7 @@ TEST_F(ReleaseRoundTripTest, WrongReleasesAreRefusedAndTheInstallStaysAsItWas) {
                 QFile::rename(root + otherServed, root + served) &&
                 QFile::rename(root + otherServed + ".minisig", root + served + ".minisig");
        },
-       true, "The new version is signed for another version or another system"},
+       false, "No version of Quorvantis is published for this system, so it cannot update itself."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -159,7 +176,8 @@ TEST_F(ReleaseRoundTripTest, WrongReleasesAreRefusedAndTheInstallStaysAsItWas) {
       EXPECT_EQ(windows->notification->windowTitle(), "Update failed");
     } else {
       EXPECT_FALSE(windows->suggestion->isVisible());
-      EXPECT_EQ(windows->notification->windowTitle(), "Update check failed");
+      EXPECT_EQ(windows->notification->windowTitle(),
+                c.words.startsWith("No version") ? "No update available" : "Update check failed");
     }
     EXPECT_TRUE(windows->notification->NotificationTextLabel->text().contains(c.words))
         << windows->notification->NotificationTextLabel->text().toStdString();

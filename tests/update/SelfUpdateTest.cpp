@@ -141,11 +141,16 @@ TEST_F(SelfUpdateTest, StaleOldCopyIsReplacedAndTheUpdateSucceeds) {
   EXPECT_EQ(ReadAll(OldProgramPath(programPath)), kOldProgram);
 }
 
+// The check confirms that the program is published before it offers it; the
+// server's faults are arranged after the offer, as if the server changed
+// between the check and "Yes". A case that changes only the build's
+// settings arranges them before the check.
 TEST_F(SelfUpdateTest, FailuresLeaveTheInstalledProgramByteIdentical) {
   struct Case {
     const char* name;
     std::function<void(TUpdateSettings&)> arrange;
     QString cause;
+    bool settingsOnly = false;
   } cases[] = {
       {"bad signature",
        [&](TUpdateSettings&) { server->Publish(kServedProgram, newProgram + "# altered\n"); },
@@ -155,8 +160,8 @@ TEST_F(SelfUpdateTest, FailuresLeaveTheInstalledProgramByteIdentical) {
        "unknown key"},
       {"missing signature",
        [&](TUpdateSettings&) { server->Unpublish(kServedProgram + ".minisig"); },
-       "The signature of the new version could not be fetched. The update server answered with "
-       "error 404."},
+       "No version of Quorvantis is published for this system, so it cannot update itself. "
+       "Nothing was changed."},
       {"signed for another version",
        [&](TUpdateSettings&) { Publish(newProgram, ProgramComment("Version 0.13.9.0 (beta)")); },
        "signed for another version"},
@@ -170,7 +175,8 @@ TEST_F(SelfUpdateTest, FailuresLeaveTheInstalledProgramByteIdentical) {
        [&](TUpdateSettings&) { server->SetMarker(kServedProgram, "hang", true); },
        "too slow: nothing arrived for 1 second"},
       {"program missing on the server",
-       [&](TUpdateSettings&) { server->Unpublish(kServedProgram); }, "error 404"},
+       [&](TUpdateSettings&) { server->Unpublish(kServedProgram); },
+       "The file is not on the update server (error 404)."},
       {"download stops after half",
        [&](TUpdateSettings&) { server->SetMarker(kServedProgram, "stall", true); },
        "too slow: nothing arrived for 1 second"},
@@ -198,13 +204,14 @@ TEST_F(SelfUpdateTest, FailuresLeaveTheInstalledProgramByteIdentical) {
        "compressed"},
       {"not modified",
        [&](TUpdateSettings&) { server->Publish(kServedProgram + ".status", "304"); },
-       "The update server answered \"not modified\" (304) although it was asked for the whole "
-       "file, so the file was not sent."},
+       "The update server answered that the file had not changed, although it was asked for "
+       "the whole file, so the file was not sent (status 304)."},
       {"partial content",
        [&](TUpdateSettings&) { server->Publish(kServedProgram + ".status", "206"); },
-       "The update server answered with status 206 instead of sending the file."},
+       "The update server sent only a part of the file, although it was asked for the whole "
+       "file (status 206)."},
       {"no content", [&](TUpdateSettings&) { server->Publish(kServedProgram + ".status", "204"); },
-       "The update server answered with status 204 instead of sending the file."},
+       "The update server answered without sending the file (status 204)."},
       // Another system's program, published under this system's name with its
       // own genuine signature.
       {"another system's program",
@@ -215,9 +222,8 @@ TEST_F(SelfUpdateTest, FailuresLeaveTheInstalledProgramByteIdentical) {
        },
        "The new version is signed for another version or another system, so it was not "
        "installed."},
-      {"a system with no published program", [](TUpdateSettings& s) { s.platform.clear(); },
-       "No version of Quorvantis is published for this system"},
-      {"no key built in", [](TUpdateSettings& s) { s.publicKey.clear(); }, "built without a key"},
+      {"no key built in", [](TUpdateSettings& s) { s.publicKey.clear(); }, "built without a key",
+       true},
       {"signed, but not a program the system can start",
        [&](TUpdateSettings&) {
          Publish(
@@ -233,8 +239,14 @@ TEST_F(SelfUpdateTest, FailuresLeaveTheInstalledProgramByteIdentical) {
     server->ClearAll();
     Publish(newProgram, ProgramComment(kOfferedLine));
     TUpdateSettings settings = server->Settings(1000ms);
-    c.arrange(settings);
+    if (c.settingsOnly) {
+      c.arrange(settings);
+    }
     auto windows = Offered(settings);
+    if (!c.settingsOnly) {
+      TUpdateSettings unused = settings;
+      c.arrange(unused);
+    }
     EXPECT_FALSE(windows->ClickYes());
     ExpectUntouchedAndReported(*windows, c.cause);
     ExpectMessageWhole(*windows->notification);
@@ -373,8 +385,11 @@ TEST_F(SelfUpdateTest, PublishedVersionNotNewerIsNeverInstalled) {
     ExpectMessageWhole(*windows.notification);
     EXPECT_EQ(ReadAll(programPath), kOldProgram);
     EXPECT_EQ(ProgramFolder(), QStringList{kProgramName});
-    // Nothing was fetched for it.
-    EXPECT_EQ(server->Requests().filter(kServedProgram).size(), 0);
+    // The program was never fetched (the check may have looked for its
+    // signature before it offered the line).
+    for (const QString& request : server->Requests()) {
+      EXPECT_FALSE(request.endsWith(kServedProgram)) << request.toStdString();
+    }
   }
 }
 

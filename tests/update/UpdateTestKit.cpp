@@ -180,6 +180,27 @@ TUpdateTestServer::TUpdateTestServer() {
                             "the test server");
 }
 
+QString TUpdateTestServer::CertificateChainValidBetween(const QString& name, const QString& start,
+                                                        const QString& end) {
+  const QString dir = dir_.path();
+  // openssl's x509 command sets only the length of validity; its ca command
+  // takes both dates, and wants a database of what it issued.
+  WriteAll(dir + "/index.txt", {});
+  WriteAll(dir + "/serial", "1000\n");
+  WriteAll(dir + "/ca.cnf",
+           "[ca]\ndefault_ca = test\n[test]\ndatabase = index.txt\nnew_certs_dir = .\n"
+           "serial = serial\ndefault_md = sha256\npolicy = any\nunique_subject = no\n"
+           "[any]\ncommonName = supplied\n");
+  RunTool(QStringLiteral("openssl"),
+          {"ca", "-batch", "-config", "ca.cnf", "-cert", "ca.crt", "-keyfile", "ca.key", "-in",
+           "server.csr", "-out", name + ".crt", "-startdate", start, "-enddate", end, "-extfile",
+           "server.ext", "-notext"},
+          dir);
+  const QString chain = dir + "/" + name + "-chain.crt";
+  WriteAll(chain, ReadAll(dir + "/" + name + ".crt") + caPem_);
+  return chain;
+}
+
 TUpdateTestServer::~TUpdateTestServer() {
   server_.kill();
   server_.waitForFinished(5000);
@@ -221,8 +242,12 @@ QString TUpdateTestServer::SecretKeyPath(bool otherKey) const {
 }
 
 void TUpdateTestServer::Sign(const QString& name, const QByteArray& trustedComment, bool otherKey) {
-  RunTool("minisign", {"-S", "-s", SecretKeyPath(otherKey), "-m", PublishedPath(name), "-t",
-                       QString::fromLatin1(trustedComment)});
+  // The comment's bytes reach minisign as they are: the arguments are
+  // passed in UTF-8.
+  const QString text = QString::fromUtf8(trustedComment);
+  RunTool("minisign",
+          {"-S", "-s", SecretKeyPath(otherKey), "-m", PublishedPath(name), "-t",
+           text.toUtf8() == trustedComment ? text : QString::fromLatin1(trustedComment)});
 }
 
 void TUpdateTestServer::PublishVersionFile(const QByteArray& content,
@@ -231,6 +256,16 @@ void TUpdateTestServer::PublishVersionFile(const QByteArray& content,
   Sign(QStringLiteral("LastVersion.txt"),
        VersionFileTrustedComment(signedAt.value_or(QDateTime::currentSecsSinceEpoch()),
                                  FirstLine(content)));
+  // A release serves this platform's program beside the version file, and
+  // the check looks for its signature before it offers the version. A test
+  // that publishes its own program, or none, does so after this.
+  const QString program = ServedProgramName();
+  const QByteArray standIn = "a stand-in for the published program\n";
+  if (!QFile::exists(PublishedPath(program + ".minisig")) ||
+      ReadAll(PublishedPath(program)) == standIn) {
+    Publish(program, standIn);
+    Sign(program, ProgramComment(FirstLine(content)));
+  }
 }
 
 TInstalledProgram InstallProgram(const QTemporaryDir& folder, const QTemporaryDir& markerFolder,

@@ -44,12 +44,21 @@ class TUpdateTestServer {
   // Signs a published file as the publisher does, writing name + ".minisig".
   void Sign(const QString& name, const QByteArray& trustedComment, bool otherKey = false);
   // Publishes the version file with its dated signature, signed at the given
-  // time (seconds since 1970 UTC; now when not given).
+  // time (seconds since 1970 UTC; now when not given), and, unless this
+  // platform's program is signed already, a stand-in program signed for the
+  // file's first line.
   void PublishVersionFile(const QByteArray& content, std::optional<qint64> signedAt = {});
   QString SecretKeyPath(bool otherKey = false) const;
   QString PublishedPath(const QString& name) const;
   // The server's document root.
   QString Root() const { return root_; }
+  // A certificate for 127.0.0.1 from this server's authority, valid only
+  // between the two dates (openssl's YYYYMMDDHHMMSSZ): the path of its chain
+  // (the certificate, then the authority's) for the server to send. Its key
+  // is the server's own (ServerKeyPath).
+  QString CertificateChainValidBetween(const QString& name, const QString& start,
+                                       const QString& end);
+  QString ServerKeyPath() const { return dir_.path() + "/server.key"; }
   void ClearAll();
   QStringList Requests() const;
   // Each request's path and its Accept-Encoding header, tab-separated.

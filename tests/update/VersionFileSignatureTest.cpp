@@ -39,6 +39,11 @@ class VersionFileSignatureTest : public ::testing::Test {
   static inline TMinisignPublicKey sKey;
 };
 
+const char* const kUndated =
+    "The published version information carries a genuine signature, but without the date of "
+    "signing in the form Quorvantis reads, so it could not be confirmed. The publisher has to "
+    "sign it again.";
+
 TEST_F(VersionFileSignatureTest, OnlyAGenuineCurrentSignatureOfThisLineConfirms) {
   using TAge = TVersionFileCheck::TAge;
   struct Case {
@@ -82,9 +87,24 @@ TEST_F(VersionFileSignatureTest, OnlyAGenuineCurrentSignatureOfThisLineConfirms)
        "The signature of the published version information names another version, so it could "
        "not be confirmed."},
       {"undated comment of a program", kFile, kFile, ExpectedTrustedComment(kLine), "a.key",
-       TSignatureCheck::WrongTrustedComment, TAge::Current,
-       "The signature of the published version information names another version, so it could "
-       "not be confirmed."},
+       TSignatureCheck::WrongTrustedComment, TAge::Current, kUndated},
+      {"the Linux program's comment", kFile, kFile, ExpectedTrustedComment(kLine, kLinuxPlatform),
+       "a.key", TSignatureCheck::WrongTrustedComment, TAge::Current, kUndated},
+      {"fields swapped", kFile, kFile, "version:" + kLine + " timestamp:1765843200", "a.key",
+       TSignatureCheck::WrongTrustedComment, TAge::Current, kUndated},
+      {"time with a leading zero", kFile, kFile, "timestamp:01765843200 version:" + kLine, "a.key",
+       TSignatureCheck::WrongTrustedComment, TAge::Current, kUndated},
+      {"time of 13 digits", kFile, kFile, "timestamp:1765843200000 version:" + kLine, "a.key",
+       TSignatureCheck::WrongTrustedComment, TAge::Current, kUndated},
+      // Undated and forged: the forgery is what is named.
+      {"undated, other key", kFile, kFile, ExpectedTrustedComment(kLine), "b.key",
+       TSignatureCheck::OtherKey, TAge::Current,
+       "The published version information is signed by an unknown key, so it could not be "
+       "confirmed."},
+      {"undated, file altered", kFile + "more\n", kFile, ExpectedTrustedComment(kLine), "a.key",
+       TSignatureCheck::BadSignature, TAge::Current,
+       "The published version information does not match its signature (bad signature), so it "
+       "could not be confirmed."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -100,6 +120,42 @@ TEST_F(VersionFileSignatureTest, OnlyAGenuineCurrentSignatureOfThisLineConfirms)
             TSignatureCheck::MalformedSignature);
   EXPECT_EQ(CheckVersionFile(kFile, {}, sKey, kNow, kMaxAge).signature,
             TSignatureCheck::MalformedSignature);
+}
+
+// The update server's Date is a second clock: a file that is old or ahead
+// by this computer's clock but current by the server's names this
+// computer's clock, either way round; a server whose clock agrees with this
+// one, or whose file is wrong by its own clock too, changes nothing.
+TEST_F(VersionFileSignatureTest, TheServersClockTellsWhichClockIsWrong) {
+  using TAge = TVersionFileCheck::TAge;
+  const QByteArray signature = Sign(kFile, VersionFileTrustedComment(kNow - kDay, kLine));
+  struct Case {
+    const char* name;
+    qint64 now;
+    std::optional<qint64> serverNow;
+    TAge age;
+  } cases[] = {
+      {"this clock 40 days ahead", kNow + 40 * kDay, kNow, TAge::ClockAhead},
+      {"this clock two years behind", kNow - 730 * kDay, kNow, TAge::ClockBehind},
+      {"stale, no server clock", kNow + 40 * kDay, std::nullopt, TAge::Stale},
+      {"stale by both clocks", kNow + 40 * kDay, kNow + 40 * kDay, TAge::Stale},
+      {"ahead by both clocks", kNow - 730 * kDay, kNow - 730 * kDay, TAge::Future},
+      {"current, server clock far off", kNow, kNow + 400 * kDay, TAge::Current},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TVersionFileCheck check =
+        CheckVersionFile(kFile, signature, sKey, c.now, kMaxAge, c.serverNow);
+    EXPECT_EQ(check.signature, TSignatureCheck::Valid);
+    EXPECT_EQ(check.age, c.age);
+  }
+  EXPECT_EQ(DescribeVersionFileCheck(
+                CheckVersionFile(kFile, signature, sKey, kNow + 40 * kDay, kMaxAge, kNow), kMaxAge),
+            "This computer's clock is ahead: it says 2026-01-25 00:00 UTC, but the update "
+            "server's clock says 2025-12-16 00:00 UTC. By the server's clock the published "
+            "version information (signed on 2025-12-15 00:00 UTC) is current, but by this "
+            "computer's it is not, so it could not be confirmed. Set this computer's date and "
+            "time right and check again.");
 }
 
 }  // namespace

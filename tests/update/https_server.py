@@ -13,7 +13,9 @@ chunk and closes without the last chunk, NAME.gzip sends the file gzipped
 with Content-Encoding: gzip, NAME.delay holds the seconds to wait before
 an ordinary answer, NAME.status holds a status code (304, 204...)
 to answer with, and NAME.redirect answers with a redirect to another
-address. Each request's path is appended to ROOT/requests.log, and its path
+address, NAME.clock holds the seconds the Date header of its replies is
+off the real time (as if the server's clock, or this computer's, were
+wrong). Each request's path is appended to ROOT/requests.log, and its path
 and Accept-Encoding header (or "-") to ROOT/headers.log. The chosen port is
 printed on the first line of standard output; the server ends when its
 standard input closes.
@@ -24,6 +26,7 @@ import os
 import ssl
 import sys
 import threading
+import time
 
 
 def main():
@@ -36,6 +39,12 @@ def main():
         # file, without TLS's closing message, reads as a cut-off reply to
         # some TLS stacks. Replies of no set length say that they close.
         protocol_version = "HTTP/1.1"
+        clock_offset = 0.0
+
+        def date_time_string(self, timestamp=None):
+            if timestamp is None:
+                timestamp = time.time() + self.clock_offset
+            return super().date_time_string(timestamp)
 
         def do_GET(self):
             with open(os.path.join(root, "requests.log"), "a") as log:
@@ -46,6 +55,10 @@ def main():
             if not path.startswith(root + os.sep):
                 self.send_error(403)
                 return
+            self.clock_offset = 0.0
+            if os.path.exists(path + ".clock"):
+                with open(path + ".clock") as clock:
+                    self.clock_offset = float(clock.read())
             if os.path.exists(path + ".hang"):
                 self.close_connection = True
                 stop.wait()

@@ -137,6 +137,19 @@ class PublishReleaseTest(unittest.TestCase):
                 self.assertIn("Nothing was changed.", result.stderr)
                 self.assertEqual(snapshot(self.out), before)
 
+    def test_refusals_of_a_stamp_name_the_users_own_file(self):
+        damaged = self.path("damaged.exe")
+        with open(damaged, "wb") as f:
+            f.write(b"MZ\0QUORVANTIS-RELEASE platform=windows-x86_64\0")
+        for program in (self.program("plain.exe", "x", stamps=0),
+                        self.program("twice.exe", "windows-x86_64", stamps=2), damaged):
+            with self.subTest(os.path.basename(program)):
+                result = self.publish(program)
+                self.assertNotEqual(result.returncode, 0)
+                self.assertIn("refused: %s: " % program, result.stderr)
+                self.assertNotIn(".publish-", result.stderr)
+                self.assertNotIn("input-0", result.stderr)
+
     def test_only_a_newer_version_is_published(self):
         game = self.program("game", "linux-x86_64")
         for existing, accepted in (("Version 0.1.0.0 (beta)", True), (LINE, False),
@@ -155,15 +168,32 @@ class PublishReleaseTest(unittest.TestCase):
                     self.assertIn("is not newer than " + existing, result.stderr)
                     self.assertEqual(snapshot(self.out), before)
 
-    def test_a_platform_left_out_is_no_longer_served(self):
+    def test_a_served_platform_is_left_out_only_on_purpose(self):
         os.makedirs(self.folder)
         for name, text in (("LastVersion.txt", "Version 0.1.0.0 (beta)\n"),
                            ("Quorvantis-linux-x86_64.txt", "old program"),
                            ("Quorvantis-linux-x86_64.txt.minisig", "old signature")):
             with open(os.path.join(self.folder, name), "w") as f:
                 f.write(text)
-        result = self.publish(self.program("game.exe", "windows-x86_64"))
+        windows = self.program("game.exe", "windows-x86_64")
+        before = snapshot(self.out)
+        for name, arguments, words in (
+                ("left out", [windows], "the folder serves a linux-x86_64 program "
+                 "(Quorvantis-linux-x86_64.txt), but no linux-x86_64 program was given"),
+                ("an unknown platform ended", ["--end-platform", "macos-arm64", windows],
+                 "--end-platform macos-arm64: not a platform with a published program"),
+                ("the given platform ended", ["--end-platform", "windows-x86_64", windows],
+                 "--end-platform windows-x86_64, but %s is a program for it" % windows)):
+            with self.subTest(name):
+                result = self.publish(*arguments)
+                self.assertNotEqual(result.returncode, 0)
+                self.assertIn(words, result.stderr)
+                self.assertIn("Nothing was changed.", result.stderr)
+                self.assertEqual(snapshot(self.out), before)
+
+        result = self.publish("--end-platform", "linux-x86_64", windows)
         self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("removed the linux-x86_64 program of the earlier release", result.stdout)
         self.assertFalse(os.path.exists(os.path.join(self.folder, "Quorvantis-linux-x86_64.txt")))
         self.assertFalse(os.path.exists(
             os.path.join(self.folder, "Quorvantis-linux-x86_64.txt.minisig")))
