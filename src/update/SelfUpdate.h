@@ -34,6 +34,8 @@ class TSelfUpdate : public QObject {
   void Start();
 
   QProgressDialog* Progress() const { return progress_.data(); }
+  // The download in progress, if any: a test stops the proxy in its middle.
+  TFetch* CurrentFetch() const { return fetch_; }
 
  signals:
   // Started: the new program runs and this one should close; otherwise
