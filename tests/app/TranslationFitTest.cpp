@@ -147,7 +147,7 @@ TEST_P(TranslationFit, BoardWordsStayOnTheBoard) {
     TCanvas dock(&dockImage);
     TCanvas window(&overlay);
     const float cell = side / 10.0f;
-    DrawShipDock(dock, window, {side + 100, 0, 0, 0}, {4, 3, 2, 1}, cell);
+    DrawShipDock(dock, window, {side + 100, 0, 0, 0}, {4, 3, 2, 1}, cell, DockTexts());
     const auto [hintFirst, hintLast] = InkColumns(dockImage, 0, static_cast<int>(2 * cell));
     EXPECT_GT(hintFirst, 0) << "hints on a board of " << side;
     EXPECT_LT(hintLast, side - 1) << "hints on a board of " << side;
