@@ -45,7 +45,8 @@ constexpr TWords kWords[] = {
     {"ru", "Игра", "Справка", "НОВАЯ ИГРА", "ГОТОВО", "Тащите корабли на своё поле.", "ВЫ"},
     {"uk", "Гра", "Довідка", "НОВА ГРА", "ГОТОВО", "Тягніть кораблі на своє поле.", "ВИ"},
     {"cs", "Hra", "Nápověda", "NOVÁ HRA", "HOTOVO", "Přetáhni lodě na svou plochu.", "TY"},
-    {"ja", "ゲーム", "ヘルプ", "新しいゲーム", "準備完了", "船を自分の盤面へドラッグ。", "あなたの"},
+    {"ja", "ゲーム", "ヘルプ", "新しいゲーム", "準備完了", "船を自分の盤面へドラッグ。",
+     "あなたの"},
     {"zh_CN", "游戏", "帮助", "新游戏", "准备就绪", "将战舰拖到你的海域。", "你"},
 };
 
@@ -70,7 +71,8 @@ TEST_F(InTheSystemLanguage, WindowDockAndBannerSpeakIt) {
     EXPECT_TRUE(gInstalled.isEmpty() || gInstalled == ":/i18n/quorvantis_en.qm")
         << gInstalled.toStdString();
   } else {
-    EXPECT_EQ(gInstalled.toStdString(), std::string(":/i18n/quorvantis_") + words->language + ".qm");
+    EXPECT_EQ(gInstalled.toStdString(),
+              std::string(":/i18n/quorvantis_") + words->language + ".qm");
   }
 
   EXPECT_EQ(form->GameMenuButton->title().toStdString(), words->gameMenu);
