@@ -240,7 +240,7 @@
     <message>
         <source>Your fleet: placed %1; to place %2.</source>
         <extracomment>The player&apos;s fleet while arranging: %1 the ships on the board, %2 those in the dock, each a list such as &quot;1 4-cell and 2 3-cell&quot; (or &quot;none&quot;).</extracomment>
-        <translation>Ваш флот: расставлено %1; осталось расставить %2.</translation>
+        <translation>Ваш флот. Расставлено: %1; осталось расставить: %2.</translation>
     </message>
     <message>
         <source>No game yet. F2 starts a new game.</source>
