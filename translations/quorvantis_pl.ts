@@ -2,6 +2,342 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>Your board</source>
+        <extracomment>The left board&apos;s name for a screen reader: the player&apos;s own ships.</extracomment>
+        <translation>Twoja plansza</translation>
+    </message>
+    <message>
+        <source>Dock</source>
+        <extracomment>The right board&apos;s name while the fleet is arranged: the list of the ships still to place.</extracomment>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s board</source>
+        <extracomment>The right board&apos;s name in the battle: the computer&apos;s ships, shot at.</extracomment>
+        <translation>Plansza komputera</translation>
+    </message>
+</context>
+<context>
+    <name>BoardSpeech</name>
+    <message numerus="yes">
+        <source>%n-cell ship</source>
+        <extracomment>A ship named by its length in cells (1 to 4), alone or inside a sentence: &quot;3-cell ship&quot;. %n is the length.</extracomment>
+        <translation>
+            <numerusform>statek %n-masztowy</numerusform>
+            <numerusform>statek %n-masztowy</numerusform>
+            <numerusform>statek %n-masztowy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1-cell</source>
+        <extracomment>One item of a fleet&apos;s list, by length: %n ships of %1 cells each, the noun left out as in &quot;2 3-cell&quot; (read as &quot;two three-cell ships&quot;).</extracomment>
+        <translation>
+            <numerusform>%n statek %1-masztowy</numerusform>
+            <numerusform>%n statki %1-masztowe</numerusform>
+            <numerusform>%n statków %1-masztowych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>A fleet&apos;s list with no ship in it.</extracomment>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a fleet&apos;s list but the last two: &quot;1 4-cell, 2 3-cell and 3 2-cell&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two items of a fleet&apos;s list: %1 is every item but the last.</extracomment>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>You have 1 ship afloat, the computer %1.</source>
+        <extracomment>After a shot: the player has one ship not yet sunk; %1 is the computer&apos;s count.</extracomment>
+        <translation>Masz jeszcze 1 statek, komputer %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n ships afloat, the computer %1.</source>
+        <extracomment>After a shot: the player&apos;s ships not yet sunk (%n, never 1 here) and the computer&apos;s (%1).</extracomment>
+        <translation>
+            <numerusform>Masz jeszcze %n statek, komputer %1.</numerusform>
+            <numerusform>Masz jeszcze %n statki, komputer %1.</numerusform>
+            <numerusform>Masz jeszcze %n statków, komputer %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You win with 1 ship afloat.</source>
+        <extracomment>The end of the battle: the player sank the whole fleet and has one ship left.</extracomment>
+        <translation>Wygrywasz, zostaje ci 1 statek.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You win with %n ships afloat.</source>
+        <extracomment>The end of the battle: the player sank the whole fleet with %n ships left (never 1 here).</extracomment>
+        <translation>
+            <numerusform>Wygrywasz, zostaje ci %n statek.</numerusform>
+            <numerusform>Wygrywasz, zostają ci %n statki.</numerusform>
+            <numerusform>Wygrywasz, zostaje ci %n statków.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You lose: the computer has 1 ship afloat.</source>
+        <extracomment>The end of the battle: the computer sank the player&apos;s fleet and has one ship left.</extracomment>
+        <translation>Przegrywasz: komputerowi zostaje 1 statek.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You lose: the computer has %n ships afloat.</source>
+        <extracomment>The end of the battle: the computer sank the player&apos;s fleet with %n ships left (never 1 here).</extracomment>
+        <translation>
+            <numerusform>Przegrywasz: komputerowi zostaje %n statek.</numerusform>
+            <numerusform>Przegrywasz: komputerowi zostają %n statki.</numerusform>
+            <numerusform>Przegrywasz: komputerowi zostaje %n statków.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>All ships placed: F3 is READY.</source>
+        <extracomment>The whole fleet is on the player&apos;s board: F3 presses the READY button (READY is the button&apos;s caption).</extracomment>
+        <translation>Wszystkie statki ustawione: F3 to GOTOWE.</translation>
+    </message>
+    <message>
+        <source>hit</source>
+        <comment>shot</comment>
+        <extracomment>What a shot did: it hit a ship that still floats.</extracomment>
+        <translation>trafiony</translation>
+    </message>
+    <message>
+        <source>hit, %1 sunk</source>
+        <comment>shot</comment>
+        <extracomment>What a shot did: it hit the last cell of a ship and sank it; %1 is the ship (&quot;3-cell ship&quot;).</extracomment>
+        <translation>trafiony zatopiony, %1</translation>
+    </message>
+    <message>
+        <source>miss</source>
+        <comment>shot</comment>
+        <extracomment>What a shot did: it fell into the water.</extracomment>
+        <translation>pudło</translation>
+    </message>
+    <message>
+        <source>ABCDEFGHIJ</source>
+        <extracomment>The letters of the board&apos;s ten columns, left to right, one character each: the cells are named by them and the row&apos;s number (&quot;C5&quot;).</extracomment>
+        <translation>ABCDEFGHIJ</translation>
+    </message>
+    <message>
+        <source>hit</source>
+        <comment>cell</comment>
+        <extracomment>A cell&apos;s state: a ship was hit there and still floats (&quot;C5, hit&quot;).</extracomment>
+        <translation>trafiony</translation>
+    </message>
+    <message>
+        <source>sunk</source>
+        <comment>cell</comment>
+        <extracomment>A cell&apos;s state: part of a sunk ship.</extracomment>
+        <translation>zatopiony</translation>
+    </message>
+    <message>
+        <source>miss</source>
+        <comment>cell</comment>
+        <extracomment>A cell&apos;s state: a shot fell into the water there (or it is water known beside a sunk ship). Must differ from &quot;water&quot;.</extracomment>
+        <translation>pudło</translation>
+    </message>
+    <message>
+        <source>your ship</source>
+        <comment>cell</comment>
+        <extracomment>A cell&apos;s state on the player&apos;s own board: an intact ship of the player&apos;s.</extracomment>
+        <translation>twój statek</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <comment>cell</comment>
+        <extracomment>A cell&apos;s state on the computer&apos;s board: not shot yet, nothing known.</extracomment>
+        <translation>nieznane</translation>
+    </message>
+    <message>
+        <source>water</source>
+        <comment>cell</comment>
+        <extracomment>A cell&apos;s state on the player&apos;s own board: open water, no ship, not shot at. Must differ from &quot;miss&quot;.</extracomment>
+        <translation>woda</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>cell</comment>
+        <extracomment>A cell&apos;s name: %1 its label (&quot;C5&quot;), %2 what is known there (&quot;hit&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n to place</source>
+        <extracomment>A row of the dock: %1 the ship (&quot;3-cell ship&quot;), %n how many of it are still to be placed on the player&apos;s board.</extracomment>
+        <translation>
+            <numerusform>%1: %n do ustawienia</numerusform>
+            <numerusform>%1: %n do ustawienia</numerusform>
+            <numerusform>%1: %n do ustawienia</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, past the edge</source>
+        <extracomment>The ship in the hand reaches past the board&apos;s edge from cell %1.</extracomment>
+        <translation>%1, poza krawędzią</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>The cells a ship in the hand would cover: from %1 to %2 (&quot;B2 to D2&quot;).</extracomment>
+        <translation>%1 do %2</translation>
+    </message>
+    <message>
+        <source>fits</source>
+        <extracomment>Whether the ship in the hand may be dropped where it is.</extracomment>
+        <translation>pasuje</translation>
+    </message>
+    <message>
+        <source>does not fit</source>
+        <translation>nie pasuje</translation>
+    </message>
+    <message>
+        <source>%1 across at %2: %3.</source>
+        <extracomment>The ship in the hand lying left to right: %1 the ship (&quot;3-cell ship&quot;), %2 its cells (&quot;B2 to D2&quot;), %3 &quot;fits&quot; or &quot;does not fit&quot;.</extracomment>
+        <translation>%1 poziomo od %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 down at %2: %3.</source>
+        <extracomment>The ship in the hand lying top to bottom: %1 the ship (&quot;3-cell ship&quot;), %2 its cells (&quot;B2 to B4&quot;), %3 &quot;fits&quot; or &quot;does not fit&quot;.</extracomment>
+        <translation>%1 pionowo od %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 is already known: %2.</source>
+        <extracomment>A shot at a cell already shot: %1 the cell, %2 what is known there (&quot;miss&quot;).</extracomment>
+        <translation>%1 jest już znane: %2.</translation>
+    </message>
+    <message>
+        <source>You fire at %1: %2.</source>
+        <extracomment>The player&apos;s shot: %1 the cell, %2 what it did (&quot;hit&quot;, &quot;miss&quot;).</extracomment>
+        <translation>Strzelasz w %1: %2.</translation>
+    </message>
+    <message>
+        <source>Computer fires at %1: %2.</source>
+        <extracomment>One shot of the computer&apos;s turn: %1 the cell, %2 what it did (&quot;hit&quot;, &quot;miss&quot;).</extracomment>
+        <translation>Komputer strzela w %1: %2.</translation>
+    </message>
+    <message>
+        <source>Your turn.</source>
+        <extracomment>The computer&apos;s turn is over: the player shoots next.</extracomment>
+        <translation>Twój ruch.</translation>
+    </message>
+    <message>
+        <source>Placed.</source>
+        <translation>Ustawiony.</translation>
+    </message>
+    <message>
+        <source>Does not fit: back to the dock.</source>
+        <translation>Nie pasuje: wraca do portu.</translation>
+    </message>
+    <message>
+        <source>In the hand: a %1.</source>
+        <extracomment>The ship the player holds while arranging: %1 the ship (&quot;3-cell ship&quot;).</extracomment>
+        <translation>W ręce: %1.</translation>
+    </message>
+    <message>
+        <source>Your fleet: placed %1; to place %2.</source>
+        <extracomment>The player&apos;s fleet while arranging: %1 the ships on the board, %2 those in the dock, each a list such as &quot;1 4-cell and 2 3-cell&quot; (or &quot;none&quot;).</extracomment>
+        <translation>Twoja flota. Ustawione: %1; do ustawienia: %2.</translation>
+    </message>
+    <message>
+        <source>No game yet. F2 starts a new game.</source>
+        <extracomment>The fleets before any game: the F2 key starts one.</extracomment>
+        <translation>Jeszcze nie ma gry. F2 zaczyna nową grę.</translation>
+    </message>
+    <message>
+        <source>Yours afloat: %1. The computer&apos;s afloat: %2.</source>
+        <extracomment>Both fleets in or after the battle: the ships not yet sunk, the player&apos;s (%1) and the computer&apos;s (%2), each a list such as &quot;1 4-cell and 2 3-cell&quot;.</extracomment>
+        <translation>Twoje na wodzie: %1. Komputera na wodzie: %2.</translation>
+    </message>
+    <message>
+        <source>New game. Arrange your fleet: N takes the longest ship.</source>
+        <extracomment>New game began with the focus on the player&apos;s board; the N key takes a ship.</extracomment>
+        <translation>Nowa gra. Ustaw flotę: N bierze najdłuższy statek.</translation>
+    </message>
+    <message>
+        <source>New game. Arrange your fleet: Tab to your board, N takes the longest ship.</source>
+        <extracomment>New game began with the focus elsewhere: Tab reaches the player&apos;s board, where the N key takes a ship.</extracomment>
+        <translation>Nowa gra. Ustaw flotę: Tab do twojej planszy, N bierze najdłuższy statek.</translation>
+    </message>
+    <message>
+        <source>Battle begins. Your turn: arrows aim, Enter fires.</source>
+        <extracomment>READY began the battle with the focus on the computer&apos;s board: the arrow keys move the aim, Enter shoots.</extracomment>
+        <translation>Bitwa się zaczyna. Twój ruch: strzałki celują, Enter strzela.</translation>
+    </message>
+    <message>
+        <source>Battle begins. Your turn: Tab to the computer&apos;s board and fire.</source>
+        <extracomment>READY began the battle with the focus on the player&apos;s board.</extracomment>
+        <translation>Bitwa się zaczyna. Twój ruch: Tab do planszy komputera i strzelaj.</translation>
+    </message>
+    <message>
+        <source>Battle begins. Your turn: Shift+Tab to the computer&apos;s board and fire.</source>
+        <extracomment>READY began the battle with the focus on neither board.</extracomment>
+        <translation>Bitwa się zaczyna. Twój ruch: Shift+Tab do planszy komputera i strzelaj.</translation>
+    </message>
+    <message>
+        <source>The battle is on: arrows aim, Enter fires.</source>
+        <extracomment>A key with nothing to do in the battle, said on the computer&apos;s board.</extracomment>
+        <translation>Bitwa trwa: strzałki celują, Enter strzela.</translation>
+    </message>
+    <message>
+        <source>The battle is on: Tab to the computer&apos;s board and fire.</source>
+        <extracomment>A key with nothing to do in the battle, said on the player&apos;s board.</extracomment>
+        <translation>Bitwa trwa: Tab do planszy komputera i strzelaj.</translation>
+    </message>
+    <message>
+        <source>The battle is on: Shift+Tab to the computer&apos;s board and fire.</source>
+        <extracomment>A key with nothing to do in the battle, said with neither board focused.</extracomment>
+        <translation>Bitwa trwa: Shift+Tab do planszy komputera i strzelaj.</translation>
+    </message>
+    <message>
+        <source>The game is over: F2 starts a new one.</source>
+        <extracomment>A key with nothing to do after a battle: F2 starts a new game.</extracomment>
+        <translation>Gra skończona: F2 zaczyna nową.</translation>
+    </message>
+    <message>
+        <source>No game yet: F2 starts a new one.</source>
+        <extracomment>A key with nothing to do before the first game: F2 starts one.</extracomment>
+        <translation>Jeszcze nie ma gry: F2 zaczyna nową.</translation>
+    </message>
+    <message>
+        <source>READY comes once all ten ships are placed: 1 ship is still to place.</source>
+        <extracomment>F3 (the READY button) while one ship is still to place. READY is the button&apos;s caption.</extracomment>
+        <translation>GOTOWE pojawi się, gdy wszystkie dziesięć statków będzie ustawionych: został 1 statek do ustawienia.</translation>
+    </message>
+    <message numerus="yes">
+        <source>READY comes once all ten ships are placed: %n ships are still to place.</source>
+        <extracomment>F3 (the READY button) while %n ships are still to place (never 1 here). READY is the button&apos;s caption.</extracomment>
+        <translation>
+            <numerusform>GOTOWE pojawi się, gdy wszystkie dziesięć statków będzie ustawionych: został %n statek do ustawienia.</numerusform>
+            <numerusform>GOTOWE pojawi się, gdy wszystkie dziesięć statków będzie ustawionych: zostały %n statki do ustawienia.</numerusform>
+            <numerusform>GOTOWE pojawi się, gdy wszystkie dziesięć statków będzie ustawionych: zostało %n statków do ustawienia.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A %1 is in the hand: Enter on your board drops it, Escape puts it back.</source>
+        <extracomment>A key with nothing to do while the player holds a ship: %1 the ship (&quot;3-cell ship&quot;). Enter drops it on the board, Escape returns it to the dock.</extracomment>
+        <translation>W ręce jest %1: Enter na twojej planszy go stawia, Esc odkłada go z powrotem.</translation>
+    </message>
+    <message>
+        <source>A %1 is in the hand: Tab to your board to drop it.</source>
+        <extracomment>A key with nothing to do while the player holds a ship, with neither board focused: %1 the ship (&quot;3-cell ship&quot;).</extracomment>
+        <translation>W ręce jest %1: Tab do twojej planszy, by go postawić.</translation>
+    </message>
+    <message>
+        <source>No ship in the hand: N takes the longest ship left.</source>
+        <extracomment>A key with nothing to do while arranging with no ship held: the N key takes the longest ship still in the dock.</extracomment>
+        <translation>Brak statku w ręce: N bierze najdłuższy pozostały statek.</translation>
+    </message>
+    <message>
+        <source>Tab to your board first, then N takes the longest ship left.</source>
+        <extracomment>As &quot;No ship in the hand&quot;, with neither board focused.</extracomment>
+        <translation>Najpierw Tab do twojej planszy, potem N bierze najdłuższy pozostały statek.</translation>
+    </message>
+</context>
+<context>
     <name>EndBanner</name>
     <message>
         <source>YOU</source>
@@ -67,6 +403,23 @@
         <source>Quality Assurance: %1</source>
         <extracomment>A credit line: %1 is the name of the person who tested the game.</extracomment>
         <translation>Kontrola jakości: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardController</name>
+    <message numerus="yes">
+        <source>No %n-cell ship left to place.</source>
+        <extracomment>Enter on a dock row whose ships are all placed: %n is the ships&apos; length in cells.</extracomment>
+        <translation>
+            <numerusform>Nie ma już statku %n-masztowego do ustawienia.</numerusform>
+            <numerusform>Nie ma już statku %n-masztowego do ustawienia.</numerusform>
+            <numerusform>Nie ma już statku %n-masztowego do ustawienia.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Back to the dock.</source>
+        <extracomment>Escape put the ship in the hand back into the dock.</extracomment>
+        <translation>Z powrotem do portu.</translation>
     </message>
 </context>
 <context>

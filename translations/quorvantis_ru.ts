@@ -2,6 +2,342 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>Your board</source>
+        <extracomment>The left board&apos;s name for a screen reader: the player&apos;s own ships.</extracomment>
+        <translation>Ваше поле</translation>
+    </message>
+    <message>
+        <source>Dock</source>
+        <extracomment>The right board&apos;s name while the fleet is arranged: the list of the ships still to place.</extracomment>
+        <translation>Док</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s board</source>
+        <extracomment>The right board&apos;s name in the battle: the computer&apos;s ships, shot at.</extracomment>
+        <translation>Поле компьютера</translation>
+    </message>
+</context>
+<context>
+    <name>BoardSpeech</name>
+    <message numerus="yes">
+        <source>%n-cell ship</source>
+        <extracomment>A ship named by its length in cells (1 to 4), alone or inside a sentence: &quot;3-cell ship&quot;. %n is the length.</extracomment>
+        <translation>
+            <numerusform>%n-палубный корабль</numerusform>
+            <numerusform>%n-палубный корабль</numerusform>
+            <numerusform>%n-палубный корабль</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1-cell</source>
+        <extracomment>One item of a fleet&apos;s list, by length: %n ships of %1 cells each, the noun left out as in &quot;2 3-cell&quot; (read as &quot;two three-cell ships&quot;).</extracomment>
+        <translation>
+            <numerusform>%n %1-палубный</numerusform>
+            <numerusform>%n %1-палубных</numerusform>
+            <numerusform>%n %1-палубных</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>A fleet&apos;s list with no ship in it.</extracomment>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a fleet&apos;s list but the last two: &quot;1 4-cell, 2 3-cell and 3 2-cell&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two items of a fleet&apos;s list: %1 is every item but the last.</extracomment>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>You have 1 ship afloat, the computer %1.</source>
+        <extracomment>After a shot: the player has one ship not yet sunk; %1 is the computer&apos;s count.</extracomment>
+        <translation>У вас на плаву 1 корабль, у компьютера %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n ships afloat, the computer %1.</source>
+        <extracomment>After a shot: the player&apos;s ships not yet sunk (%n, never 1 here) and the computer&apos;s (%1).</extracomment>
+        <translation>
+            <numerusform>У вас на плаву %n корабль, у компьютера %1.</numerusform>
+            <numerusform>У вас на плаву %n корабля, у компьютера %1.</numerusform>
+            <numerusform>У вас на плаву %n кораблей, у компьютера %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You win with 1 ship afloat.</source>
+        <extracomment>The end of the battle: the player sank the whole fleet and has one ship left.</extracomment>
+        <translation>Вы побеждаете: на плаву остался 1 корабль.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You win with %n ships afloat.</source>
+        <extracomment>The end of the battle: the player sank the whole fleet with %n ships left (never 1 here).</extracomment>
+        <translation>
+            <numerusform>Вы побеждаете: на плаву остался %n корабль.</numerusform>
+            <numerusform>Вы побеждаете: на плаву осталось %n корабля.</numerusform>
+            <numerusform>Вы побеждаете: на плаву осталось %n кораблей.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You lose: the computer has 1 ship afloat.</source>
+        <extracomment>The end of the battle: the computer sank the player&apos;s fleet and has one ship left.</extracomment>
+        <translation>Вы проигрываете: у компьютера на плаву 1 корабль.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You lose: the computer has %n ships afloat.</source>
+        <extracomment>The end of the battle: the computer sank the player&apos;s fleet with %n ships left (never 1 here).</extracomment>
+        <translation>
+            <numerusform>Вы проигрываете: у компьютера на плаву %n корабль.</numerusform>
+            <numerusform>Вы проигрываете: у компьютера на плаву %n корабля.</numerusform>
+            <numerusform>Вы проигрываете: у компьютера на плаву %n кораблей.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>All ships placed: F3 is READY.</source>
+        <extracomment>The whole fleet is on the player&apos;s board: F3 presses the READY button (READY is the button&apos;s caption).</extracomment>
+        <translation>Все корабли расставлены: F3 — ГОТОВО.</translation>
+    </message>
+    <message>
+        <source>hit</source>
+        <comment>shot</comment>
+        <extracomment>What a shot did: it hit a ship that still floats.</extracomment>
+        <translation>ранен</translation>
+    </message>
+    <message>
+        <source>hit, %1 sunk</source>
+        <comment>shot</comment>
+        <extracomment>What a shot did: it hit the last cell of a ship and sank it; %1 is the ship (&quot;3-cell ship&quot;).</extracomment>
+        <translation>убит, %1</translation>
+    </message>
+    <message>
+        <source>miss</source>
+        <comment>shot</comment>
+        <extracomment>What a shot did: it fell into the water.</extracomment>
+        <translation>мимо</translation>
+    </message>
+    <message>
+        <source>ABCDEFGHIJ</source>
+        <extracomment>The letters of the board&apos;s ten columns, left to right, one character each: the cells are named by them and the row&apos;s number (&quot;C5&quot;).</extracomment>
+        <translation>АБВГДЕЖЗИК</translation>
+    </message>
+    <message>
+        <source>hit</source>
+        <comment>cell</comment>
+        <extracomment>A cell&apos;s state: a ship was hit there and still floats (&quot;C5, hit&quot;).</extracomment>
+        <translation>ранен</translation>
+    </message>
+    <message>
+        <source>sunk</source>
+        <comment>cell</comment>
+        <extracomment>A cell&apos;s state: part of a sunk ship.</extracomment>
+        <translation>убит</translation>
+    </message>
+    <message>
+        <source>miss</source>
+        <comment>cell</comment>
+        <extracomment>A cell&apos;s state: a shot fell into the water there (or it is water known beside a sunk ship). Must differ from &quot;water&quot;.</extracomment>
+        <translation>мимо</translation>
+    </message>
+    <message>
+        <source>your ship</source>
+        <comment>cell</comment>
+        <extracomment>A cell&apos;s state on the player&apos;s own board: an intact ship of the player&apos;s.</extracomment>
+        <translation>ваш корабль</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <comment>cell</comment>
+        <extracomment>A cell&apos;s state on the computer&apos;s board: not shot yet, nothing known.</extracomment>
+        <translation>неизвестно</translation>
+    </message>
+    <message>
+        <source>water</source>
+        <comment>cell</comment>
+        <extracomment>A cell&apos;s state on the player&apos;s own board: open water, no ship, not shot at. Must differ from &quot;miss&quot;.</extracomment>
+        <translation>вода</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>cell</comment>
+        <extracomment>A cell&apos;s name: %1 its label (&quot;C5&quot;), %2 what is known there (&quot;hit&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n to place</source>
+        <extracomment>A row of the dock: %1 the ship (&quot;3-cell ship&quot;), %n how many of it are still to be placed on the player&apos;s board.</extracomment>
+        <translation>
+            <numerusform>%1: расставить ещё %n</numerusform>
+            <numerusform>%1: расставить ещё %n</numerusform>
+            <numerusform>%1: расставить ещё %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, past the edge</source>
+        <extracomment>The ship in the hand reaches past the board&apos;s edge from cell %1.</extracomment>
+        <translation>%1, за краем поля</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>The cells a ship in the hand would cover: from %1 to %2 (&quot;B2 to D2&quot;).</extracomment>
+        <translation>с %1 по %2</translation>
+    </message>
+    <message>
+        <source>fits</source>
+        <extracomment>Whether the ship in the hand may be dropped where it is.</extracomment>
+        <translation>помещается</translation>
+    </message>
+    <message>
+        <source>does not fit</source>
+        <translation>не помещается</translation>
+    </message>
+    <message>
+        <source>%1 across at %2: %3.</source>
+        <extracomment>The ship in the hand lying left to right: %1 the ship (&quot;3-cell ship&quot;), %2 its cells (&quot;B2 to D2&quot;), %3 &quot;fits&quot; or &quot;does not fit&quot;.</extracomment>
+        <translation>%1 горизонтально, %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 down at %2: %3.</source>
+        <extracomment>The ship in the hand lying top to bottom: %1 the ship (&quot;3-cell ship&quot;), %2 its cells (&quot;B2 to B4&quot;), %3 &quot;fits&quot; or &quot;does not fit&quot;.</extracomment>
+        <translation>%1 вертикально, %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 is already known: %2.</source>
+        <extracomment>A shot at a cell already shot: %1 the cell, %2 what is known there (&quot;miss&quot;).</extracomment>
+        <translation>%1 уже известна: %2.</translation>
+    </message>
+    <message>
+        <source>You fire at %1: %2.</source>
+        <extracomment>The player&apos;s shot: %1 the cell, %2 what it did (&quot;hit&quot;, &quot;miss&quot;).</extracomment>
+        <translation>Вы стреляете по %1: %2.</translation>
+    </message>
+    <message>
+        <source>Computer fires at %1: %2.</source>
+        <extracomment>One shot of the computer&apos;s turn: %1 the cell, %2 what it did (&quot;hit&quot;, &quot;miss&quot;).</extracomment>
+        <translation>Компьютер стреляет по %1: %2.</translation>
+    </message>
+    <message>
+        <source>Your turn.</source>
+        <extracomment>The computer&apos;s turn is over: the player shoots next.</extracomment>
+        <translation>Ваш ход.</translation>
+    </message>
+    <message>
+        <source>Placed.</source>
+        <translation>Поставлен.</translation>
+    </message>
+    <message>
+        <source>Does not fit: back to the dock.</source>
+        <translation>Не помещается: обратно в док.</translation>
+    </message>
+    <message>
+        <source>In the hand: a %1.</source>
+        <extracomment>The ship the player holds while arranging: %1 the ship (&quot;3-cell ship&quot;).</extracomment>
+        <translation>В руке: %1.</translation>
+    </message>
+    <message>
+        <source>Your fleet: placed %1; to place %2.</source>
+        <extracomment>The player&apos;s fleet while arranging: %1 the ships on the board, %2 those in the dock, each a list such as &quot;1 4-cell and 2 3-cell&quot; (or &quot;none&quot;).</extracomment>
+        <translation>Ваш флот. Расставлено: %1; осталось расставить: %2.</translation>
+    </message>
+    <message>
+        <source>No game yet. F2 starts a new game.</source>
+        <extracomment>The fleets before any game: the F2 key starts one.</extracomment>
+        <translation>Игры ещё нет. F2 начинает новую игру.</translation>
+    </message>
+    <message>
+        <source>Yours afloat: %1. The computer&apos;s afloat: %2.</source>
+        <extracomment>Both fleets in or after the battle: the ships not yet sunk, the player&apos;s (%1) and the computer&apos;s (%2), each a list such as &quot;1 4-cell and 2 3-cell&quot;.</extracomment>
+        <translation>На плаву у вас: %1. У компьютера: %2.</translation>
+    </message>
+    <message>
+        <source>New game. Arrange your fleet: N takes the longest ship.</source>
+        <extracomment>New game began with the focus on the player&apos;s board; the N key takes a ship.</extracomment>
+        <translation>Новая игра. Расставьте флот: N берёт самый длинный корабль.</translation>
+    </message>
+    <message>
+        <source>New game. Arrange your fleet: Tab to your board, N takes the longest ship.</source>
+        <extracomment>New game began with the focus elsewhere: Tab reaches the player&apos;s board, where the N key takes a ship.</extracomment>
+        <translation>Новая игра. Расставьте флот: Tab — к вашему полю, N берёт самый длинный корабль.</translation>
+    </message>
+    <message>
+        <source>Battle begins. Your turn: arrows aim, Enter fires.</source>
+        <extracomment>READY began the battle with the focus on the computer&apos;s board: the arrow keys move the aim, Enter shoots.</extracomment>
+        <translation>Бой начинается. Ваш ход: стрелки наводят, Enter стреляет.</translation>
+    </message>
+    <message>
+        <source>Battle begins. Your turn: Tab to the computer&apos;s board and fire.</source>
+        <extracomment>READY began the battle with the focus on the player&apos;s board.</extracomment>
+        <translation>Бой начинается. Ваш ход: Tab — к полю компьютера, и стреляйте.</translation>
+    </message>
+    <message>
+        <source>Battle begins. Your turn: Shift+Tab to the computer&apos;s board and fire.</source>
+        <extracomment>READY began the battle with the focus on neither board.</extracomment>
+        <translation>Бой начинается. Ваш ход: Shift+Tab — к полю компьютера, и стреляйте.</translation>
+    </message>
+    <message>
+        <source>The battle is on: arrows aim, Enter fires.</source>
+        <extracomment>A key with nothing to do in the battle, said on the computer&apos;s board.</extracomment>
+        <translation>Идёт бой: стрелки наводят, Enter стреляет.</translation>
+    </message>
+    <message>
+        <source>The battle is on: Tab to the computer&apos;s board and fire.</source>
+        <extracomment>A key with nothing to do in the battle, said on the player&apos;s board.</extracomment>
+        <translation>Идёт бой: Tab — к полю компьютера, и стреляйте.</translation>
+    </message>
+    <message>
+        <source>The battle is on: Shift+Tab to the computer&apos;s board and fire.</source>
+        <extracomment>A key with nothing to do in the battle, said with neither board focused.</extracomment>
+        <translation>Идёт бой: Shift+Tab — к полю компьютера, и стреляйте.</translation>
+    </message>
+    <message>
+        <source>The game is over: F2 starts a new one.</source>
+        <extracomment>A key with nothing to do after a battle: F2 starts a new game.</extracomment>
+        <translation>Игра окончена: F2 начинает новую.</translation>
+    </message>
+    <message>
+        <source>No game yet: F2 starts a new one.</source>
+        <extracomment>A key with nothing to do before the first game: F2 starts one.</extracomment>
+        <translation>Игры ещё нет: F2 начинает новую.</translation>
+    </message>
+    <message>
+        <source>READY comes once all ten ships are placed: 1 ship is still to place.</source>
+        <extracomment>F3 (the READY button) while one ship is still to place. READY is the button&apos;s caption.</extracomment>
+        <translation>ГОТОВО появится, когда все десять кораблей будут расставлены: остался 1 корабль.</translation>
+    </message>
+    <message numerus="yes">
+        <source>READY comes once all ten ships are placed: %n ships are still to place.</source>
+        <extracomment>F3 (the READY button) while %n ships are still to place (never 1 here). READY is the button&apos;s caption.</extracomment>
+        <translation>
+            <numerusform>ГОТОВО появится, когда все десять кораблей будут расставлены: остался %n корабль.</numerusform>
+            <numerusform>ГОТОВО появится, когда все десять кораблей будут расставлены: осталось %n корабля.</numerusform>
+            <numerusform>ГОТОВО появится, когда все десять кораблей будут расставлены: осталось %n кораблей.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A %1 is in the hand: Enter on your board drops it, Escape puts it back.</source>
+        <extracomment>A key with nothing to do while the player holds a ship: %1 the ship (&quot;3-cell ship&quot;). Enter drops it on the board, Escape returns it to the dock.</extracomment>
+        <translation>В руке %1: Enter на вашем поле ставит его, Esc возвращает обратно.</translation>
+    </message>
+    <message>
+        <source>A %1 is in the hand: Tab to your board to drop it.</source>
+        <extracomment>A key with nothing to do while the player holds a ship, with neither board focused: %1 the ship (&quot;3-cell ship&quot;).</extracomment>
+        <translation>В руке %1: Tab — к вашему полю, чтобы поставить его.</translation>
+    </message>
+    <message>
+        <source>No ship in the hand: N takes the longest ship left.</source>
+        <extracomment>A key with nothing to do while arranging with no ship held: the N key takes the longest ship still in the dock.</extracomment>
+        <translation>В руке нет корабля: N берёт самый длинный из оставшихся.</translation>
+    </message>
+    <message>
+        <source>Tab to your board first, then N takes the longest ship left.</source>
+        <extracomment>As &quot;No ship in the hand&quot;, with neither board focused.</extracomment>
+        <translation>Сначала Tab — к вашему полю, затем N берёт самый длинный из оставшихся.</translation>
+    </message>
+</context>
+<context>
     <name>EndBanner</name>
     <message>
         <source>YOU</source>
@@ -67,6 +403,23 @@
         <source>Quality Assurance: %1</source>
         <extracomment>A credit line: %1 is the name of the person who tested the game.</extracomment>
         <translation>Контроль качества: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardController</name>
+    <message numerus="yes">
+        <source>No %n-cell ship left to place.</source>
+        <extracomment>Enter on a dock row whose ships are all placed: %n is the ships&apos; length in cells.</extracomment>
+        <translation>
+            <numerusform>Не осталось %n-палубных кораблей для расстановки.</numerusform>
+            <numerusform>Не осталось %n-палубных кораблей для расстановки.</numerusform>
+            <numerusform>Не осталось %n-палубных кораблей для расстановки.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Back to the dock.</source>
+        <extracomment>Escape put the ship in the hand back into the dock.</extracomment>
+        <translation>Обратно в док.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,328 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>Your board</source>
+        <extracomment>The left board&apos;s name for a screen reader: the player&apos;s own ships.</extracomment>
+        <translation>你的海域</translation>
+    </message>
+    <message>
+        <source>Dock</source>
+        <extracomment>The right board&apos;s name while the fleet is arranged: the list of the ships still to place.</extracomment>
+        <translation>船坞</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s board</source>
+        <extracomment>The right board&apos;s name in the battle: the computer&apos;s ships, shot at.</extracomment>
+        <translation>电脑的海域</translation>
+    </message>
+</context>
+<context>
+    <name>BoardSpeech</name>
+    <message numerus="yes">
+        <source>%n-cell ship</source>
+        <extracomment>A ship named by its length in cells (1 to 4), alone or inside a sentence: &quot;3-cell ship&quot;. %n is the length.</extracomment>
+        <translation>
+            <numerusform>%n格战舰</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1-cell</source>
+        <extracomment>One item of a fleet&apos;s list, by length: %n ships of %1 cells each, the noun left out as in &quot;2 3-cell&quot; (read as &quot;two three-cell ships&quot;).</extracomment>
+        <translation>
+            <numerusform>%n艘%1格战舰</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>A fleet&apos;s list with no ship in it.</extracomment>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a fleet&apos;s list but the last two: &quot;1 4-cell, 2 3-cell and 3 2-cell&quot;.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two items of a fleet&apos;s list: %1 is every item but the last.</extracomment>
+        <translation>%1和%2</translation>
+    </message>
+    <message>
+        <source>You have 1 ship afloat, the computer %1.</source>
+        <extracomment>After a shot: the player has one ship not yet sunk; %1 is the computer&apos;s count.</extracomment>
+        <translation>你还有1艘战舰，电脑还有%1艘。</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n ships afloat, the computer %1.</source>
+        <extracomment>After a shot: the player&apos;s ships not yet sunk (%n, never 1 here) and the computer&apos;s (%1).</extracomment>
+        <translation>
+            <numerusform>你还有%n艘战舰，电脑还有%1艘。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You win with 1 ship afloat.</source>
+        <extracomment>The end of the battle: the player sank the whole fleet and has one ship left.</extracomment>
+        <translation>你赢了，还剩1艘战舰。</translation>
+    </message>
+    <message numerus="yes">
+        <source>You win with %n ships afloat.</source>
+        <extracomment>The end of the battle: the player sank the whole fleet with %n ships left (never 1 here).</extracomment>
+        <translation>
+            <numerusform>你赢了，还剩%n艘战舰。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You lose: the computer has 1 ship afloat.</source>
+        <extracomment>The end of the battle: the computer sank the player&apos;s fleet and has one ship left.</extracomment>
+        <translation>你输了：电脑还剩1艘战舰。</translation>
+    </message>
+    <message numerus="yes">
+        <source>You lose: the computer has %n ships afloat.</source>
+        <extracomment>The end of the battle: the computer sank the player&apos;s fleet with %n ships left (never 1 here).</extracomment>
+        <translation>
+            <numerusform>你输了：电脑还剩%n艘战舰。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>All ships placed: F3 is READY.</source>
+        <extracomment>The whole fleet is on the player&apos;s board: F3 presses the READY button (READY is the button&apos;s caption).</extracomment>
+        <translation>所有战舰已部署：按F3“准备就绪”。</translation>
+    </message>
+    <message>
+        <source>hit</source>
+        <comment>shot</comment>
+        <extracomment>What a shot did: it hit a ship that still floats.</extracomment>
+        <translation>击中</translation>
+    </message>
+    <message>
+        <source>hit, %1 sunk</source>
+        <comment>shot</comment>
+        <extracomment>What a shot did: it hit the last cell of a ship and sank it; %1 is the ship (&quot;3-cell ship&quot;).</extracomment>
+        <translation>击中，%1被击沉</translation>
+    </message>
+    <message>
+        <source>miss</source>
+        <comment>shot</comment>
+        <extracomment>What a shot did: it fell into the water.</extracomment>
+        <translation>未命中</translation>
+    </message>
+    <message>
+        <source>ABCDEFGHIJ</source>
+        <extracomment>The letters of the board&apos;s ten columns, left to right, one character each: the cells are named by them and the row&apos;s number (&quot;C5&quot;).</extracomment>
+        <translation>ABCDEFGHIJ</translation>
+    </message>
+    <message>
+        <source>hit</source>
+        <comment>cell</comment>
+        <extracomment>A cell&apos;s state: a ship was hit there and still floats (&quot;C5, hit&quot;).</extracomment>
+        <translation>击中</translation>
+    </message>
+    <message>
+        <source>sunk</source>
+        <comment>cell</comment>
+        <extracomment>A cell&apos;s state: part of a sunk ship.</extracomment>
+        <translation>击沉</translation>
+    </message>
+    <message>
+        <source>miss</source>
+        <comment>cell</comment>
+        <extracomment>A cell&apos;s state: a shot fell into the water there (or it is water known beside a sunk ship). Must differ from &quot;water&quot;.</extracomment>
+        <translation>未命中</translation>
+    </message>
+    <message>
+        <source>your ship</source>
+        <comment>cell</comment>
+        <extracomment>A cell&apos;s state on the player&apos;s own board: an intact ship of the player&apos;s.</extracomment>
+        <translation>你的战舰</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <comment>cell</comment>
+        <extracomment>A cell&apos;s state on the computer&apos;s board: not shot yet, nothing known.</extracomment>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>water</source>
+        <comment>cell</comment>
+        <extracomment>A cell&apos;s state on the player&apos;s own board: open water, no ship, not shot at. Must differ from &quot;miss&quot;.</extracomment>
+        <translation>海面</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>cell</comment>
+        <extracomment>A cell&apos;s name: %1 its label (&quot;C5&quot;), %2 what is known there (&quot;hit&quot;).</extracomment>
+        <translation>%1，%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n to place</source>
+        <extracomment>A row of the dock: %1 the ship (&quot;3-cell ship&quot;), %n how many of it are still to be placed on the player&apos;s board.</extracomment>
+        <translation>
+            <numerusform>%1：还剩%n艘待部署</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, past the edge</source>
+        <extracomment>The ship in the hand reaches past the board&apos;s edge from cell %1.</extracomment>
+        <translation>%1，超出边界</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>The cells a ship in the hand would cover: from %1 to %2 (&quot;B2 to D2&quot;).</extracomment>
+        <translation>%1至%2</translation>
+    </message>
+    <message>
+        <source>fits</source>
+        <extracomment>Whether the ship in the hand may be dropped where it is.</extracomment>
+        <translation>可以放置</translation>
+    </message>
+    <message>
+        <source>does not fit</source>
+        <translation>无法放置</translation>
+    </message>
+    <message>
+        <source>%1 across at %2: %3.</source>
+        <extracomment>The ship in the hand lying left to right: %1 the ship (&quot;3-cell ship&quot;), %2 its cells (&quot;B2 to D2&quot;), %3 &quot;fits&quot; or &quot;does not fit&quot;.</extracomment>
+        <translation>%1横向位于%2：%3。</translation>
+    </message>
+    <message>
+        <source>%1 down at %2: %3.</source>
+        <extracomment>The ship in the hand lying top to bottom: %1 the ship (&quot;3-cell ship&quot;), %2 its cells (&quot;B2 to B4&quot;), %3 &quot;fits&quot; or &quot;does not fit&quot;.</extracomment>
+        <translation>%1纵向位于%2：%3。</translation>
+    </message>
+    <message>
+        <source>%1 is already known: %2.</source>
+        <extracomment>A shot at a cell already shot: %1 the cell, %2 what is known there (&quot;miss&quot;).</extracomment>
+        <translation>%1已知：%2。</translation>
+    </message>
+    <message>
+        <source>You fire at %1: %2.</source>
+        <extracomment>The player&apos;s shot: %1 the cell, %2 what it did (&quot;hit&quot;, &quot;miss&quot;).</extracomment>
+        <translation>你向%1开火：%2。</translation>
+    </message>
+    <message>
+        <source>Computer fires at %1: %2.</source>
+        <extracomment>One shot of the computer&apos;s turn: %1 the cell, %2 what it did (&quot;hit&quot;, &quot;miss&quot;).</extracomment>
+        <translation>电脑向%1开火：%2。</translation>
+    </message>
+    <message>
+        <source>Your turn.</source>
+        <extracomment>The computer&apos;s turn is over: the player shoots next.</extracomment>
+        <translation>轮到你了。</translation>
+    </message>
+    <message>
+        <source>Placed.</source>
+        <translation>已放置。</translation>
+    </message>
+    <message>
+        <source>Does not fit: back to the dock.</source>
+        <translation>无法放置：已退回船坞。</translation>
+    </message>
+    <message>
+        <source>In the hand: a %1.</source>
+        <extracomment>The ship the player holds while arranging: %1 the ship (&quot;3-cell ship&quot;).</extracomment>
+        <translation>手上：一艘%1。</translation>
+    </message>
+    <message>
+        <source>Your fleet: placed %1; to place %2.</source>
+        <extracomment>The player&apos;s fleet while arranging: %1 the ships on the board, %2 those in the dock, each a list such as &quot;1 4-cell and 2 3-cell&quot; (or &quot;none&quot;).</extracomment>
+        <translation>你的舰队。已部署：%1；待部署：%2。</translation>
+    </message>
+    <message>
+        <source>No game yet. F2 starts a new game.</source>
+        <extracomment>The fleets before any game: the F2 key starts one.</extracomment>
+        <translation>尚无游戏。按F2开始新游戏。</translation>
+    </message>
+    <message>
+        <source>Yours afloat: %1. The computer&apos;s afloat: %2.</source>
+        <extracomment>Both fleets in or after the battle: the ships not yet sunk, the player&apos;s (%1) and the computer&apos;s (%2), each a list such as &quot;1 4-cell and 2 3-cell&quot;.</extracomment>
+        <translation>你剩余的战舰：%1。电脑剩余的战舰：%2。</translation>
+    </message>
+    <message>
+        <source>New game. Arrange your fleet: N takes the longest ship.</source>
+        <extracomment>New game began with the focus on the player&apos;s board; the N key takes a ship.</extracomment>
+        <translation>新游戏。部署你的舰队：按N拿起最长的战舰。</translation>
+    </message>
+    <message>
+        <source>New game. Arrange your fleet: Tab to your board, N takes the longest ship.</source>
+        <extracomment>New game began with the focus elsewhere: Tab reaches the player&apos;s board, where the N key takes a ship.</extracomment>
+        <translation>新游戏。部署你的舰队：按Tab到你的海域，按N拿起最长的战舰。</translation>
+    </message>
+    <message>
+        <source>Battle begins. Your turn: arrows aim, Enter fires.</source>
+        <extracomment>READY began the battle with the focus on the computer&apos;s board: the arrow keys move the aim, Enter shoots.</extracomment>
+        <translation>战斗开始。轮到你了：方向键瞄准，回车键开火。</translation>
+    </message>
+    <message>
+        <source>Battle begins. Your turn: Tab to the computer&apos;s board and fire.</source>
+        <extracomment>READY began the battle with the focus on the player&apos;s board.</extracomment>
+        <translation>战斗开始。轮到你了：按Tab到电脑的海域开火。</translation>
+    </message>
+    <message>
+        <source>Battle begins. Your turn: Shift+Tab to the computer&apos;s board and fire.</source>
+        <extracomment>READY began the battle with the focus on neither board.</extracomment>
+        <translation>战斗开始。轮到你了：按Shift+Tab到电脑的海域开火。</translation>
+    </message>
+    <message>
+        <source>The battle is on: arrows aim, Enter fires.</source>
+        <extracomment>A key with nothing to do in the battle, said on the computer&apos;s board.</extracomment>
+        <translation>战斗进行中：方向键瞄准，回车键开火。</translation>
+    </message>
+    <message>
+        <source>The battle is on: Tab to the computer&apos;s board and fire.</source>
+        <extracomment>A key with nothing to do in the battle, said on the player&apos;s board.</extracomment>
+        <translation>战斗进行中：按Tab到电脑的海域开火。</translation>
+    </message>
+    <message>
+        <source>The battle is on: Shift+Tab to the computer&apos;s board and fire.</source>
+        <extracomment>A key with nothing to do in the battle, said with neither board focused.</extracomment>
+        <translation>战斗进行中：按Shift+Tab到电脑的海域开火。</translation>
+    </message>
+    <message>
+        <source>The game is over: F2 starts a new one.</source>
+        <extracomment>A key with nothing to do after a battle: F2 starts a new game.</extracomment>
+        <translation>游戏已结束：按F2开始新游戏。</translation>
+    </message>
+    <message>
+        <source>No game yet: F2 starts a new one.</source>
+        <extracomment>A key with nothing to do before the first game: F2 starts one.</extracomment>
+        <translation>尚无游戏：按F2开始新游戏。</translation>
+    </message>
+    <message>
+        <source>READY comes once all ten ships are placed: 1 ship is still to place.</source>
+        <extracomment>F3 (the READY button) while one ship is still to place. READY is the button&apos;s caption.</extracomment>
+        <translation>十艘战舰全部部署后才会出现“准备就绪”：还有1艘战舰待部署。</translation>
+    </message>
+    <message numerus="yes">
+        <source>READY comes once all ten ships are placed: %n ships are still to place.</source>
+        <extracomment>F3 (the READY button) while %n ships are still to place (never 1 here). READY is the button&apos;s caption.</extracomment>
+        <translation>
+            <numerusform>十艘战舰全部部署后才会出现“准备就绪”：还有%n艘战舰待部署。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A %1 is in the hand: Enter on your board drops it, Escape puts it back.</source>
+        <extracomment>A key with nothing to do while the player holds a ship: %1 the ship (&quot;3-cell ship&quot;). Enter drops it on the board, Escape returns it to the dock.</extracomment>
+        <translation>手上有一艘%1：在你的海域按回车键放下，按Esc键放回。</translation>
+    </message>
+    <message>
+        <source>A %1 is in the hand: Tab to your board to drop it.</source>
+        <extracomment>A key with nothing to do while the player holds a ship, with neither board focused: %1 the ship (&quot;3-cell ship&quot;).</extracomment>
+        <translation>手上有一艘%1：按Tab到你的海域放下。</translation>
+    </message>
+    <message>
+        <source>No ship in the hand: N takes the longest ship left.</source>
+        <extracomment>A key with nothing to do while arranging with no ship held: the N key takes the longest ship still in the dock.</extracomment>
+        <translation>手上没有战舰：按N拿起剩下最长的战舰。</translation>
+    </message>
+    <message>
+        <source>Tab to your board first, then N takes the longest ship left.</source>
+        <extracomment>As &quot;No ship in the hand&quot;, with neither board focused.</extracomment>
+        <translation>先按Tab到你的海域，再按N拿起剩下最长的战舰。</translation>
+    </message>
+</context>
+<context>
     <name>EndBanner</name>
     <message>
         <source>YOU</source>
@@ -67,6 +389,21 @@
         <source>Quality Assurance: %1</source>
         <extracomment>A credit line: %1 is the name of the person who tested the game.</extracomment>
         <translation>质量保证：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardController</name>
+    <message numerus="yes">
+        <source>No %n-cell ship left to place.</source>
+        <extracomment>Enter on a dock row whose ships are all placed: %n is the ships&apos; length in cells.</extracomment>
+        <translation>
+            <numerusform>已没有待部署的%n格战舰。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Back to the dock.</source>
+        <extracomment>Escape put the ship in the hand back into the dock.</extracomment>
+        <translation>已退回船坞。</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "app/BoardAccessible.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <cassert>
 
 #include "app/BoardImage.h"
@@ -200,8 +201,15 @@ QAccessible::State TBoardAccessible::state() const {
 
 QString TBoardAccessible::text(QAccessible::Text t) const {
   if (t != QAccessible::Name) return {};
-  if (Board()->BoardSide() == TBoardSide::User) return QStringLiteral("Your board");
-  return ShowsDock() ? QStringLiteral("Dock") : QStringLiteral("Computer's board");
+  if (Board()->BoardSide() == TBoardSide::User) {
+    //: The left board's name for a screen reader: the player's own ships.
+    return QCoreApplication::translate("BoardAccessible", "Your board");
+  }
+  //: The right board's name while the fleet is arranged: the list of the ships
+  //: still to place.
+  if (ShowsDock()) return QCoreApplication::translate("BoardAccessible", "Dock");
+  //: The right board's name in the battle: the computer's ships, shot at.
+  return QCoreApplication::translate("BoardAccessible", "Computer's board");
 }
 
 int TBoardAccessible::childCount() const { return ShowsDock() ? 4 : kBoardCells * kBoardCells; }
@@ -244,9 +252,7 @@ QAccessibleInterface* TBoardAccessible::cellAt(int row, int column) const {
   return Cell({column, row});
 }
 
-QString TBoardAccessible::columnDescription(int column) const {
-  return column >= 0 && column < kBoardCells ? QString(QChar(u'A' + column)) : QString();
-}
+QString TBoardAccessible::columnDescription(int column) const { return ColumnLetter(column); }
 
 QString TBoardAccessible::rowDescription(int row) const {
   return row >= 0 && row < kBoardCells ? QString::number(row + 1) : QString();

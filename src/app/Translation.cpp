@@ -35,14 +35,19 @@ QString CatalogFor(const QStringList& uiLanguages) {
   return {};
 }
 
-QString InstallSystemLanguage(QCoreApplication& application) {
-  const QString path = CatalogFor(QLocale::system().uiLanguages());
-  if (path.isEmpty()) return {};
+QTranslator* InstallLanguage(QCoreApplication& application, const QStringList& uiLanguages) {
+  const QString path = CatalogFor(uiLanguages);
+  if (path.isEmpty()) return nullptr;
   auto* translator = new QTranslator(&application);
   if (!translator->load(path) || translator->isEmpty()) {
     delete translator;
-    return {};
+    return nullptr;
   }
   QCoreApplication::installTranslator(translator);
-  return path;
+  return translator;
+}
+
+QString InstallSystemLanguage(QCoreApplication& application) {
+  const QTranslator* translator = InstallLanguage(application, QLocale::system().uiLanguages());
+  return translator ? translator->filePath() : QString();
 }

@@ -164,7 +164,8 @@ void TBoardController::DockKey(TBoardKey key, bool autoRepeat) {
   if (key != TBoardKey::Enter || autoRepeat) return;
   if (state_.FDragging) return SayNothingToDo(TIdleKey::Enter);
   if (!Execute(TMove::TakeFromDock(cursor_.dockLength)).done) {
-    Say(QStringLiteral("No %1-cell ship left to place.").arg(cursor_.dockLength));
+    //: Enter on a dock row whose ships are all placed: %n is the ships' length in cells.
+    Say(tr("No %n-cell ship left to place.", nullptr, cursor_.dockLength));
     return;
   }
   HoldShipAtCursor();
@@ -208,5 +209,6 @@ void TBoardController::HoldShipAtCursor() {
 void TBoardController::ReturnShipToDock() {
   if (!state_.FArranging || !state_.FDragging) return SayNothingToDo(TIdleKey::Escape);
   Execute(TMove::ReturnToDock());
-  Say(QStringLiteral("Back to the dock."));
+  //: Escape put the ship in the hand back into the dock.
+  Say(tr("Back to the dock."));
 }

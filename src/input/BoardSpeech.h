@@ -14,7 +14,10 @@
 // sighted player can read off the pictures: on the computer's board an intact
 // ship is exactly as unknown as water.
 
-// "C5": the column letter A to J and the row 1 to 10.
+// The name of a board's column (0 to 9): "A" to "J", or the letters the
+// player's language names the columns by. Empty off the board.
+QString ColumnLetter(int column);
+// "C5": the column letter and the row 1 to 10.
 QString CellLabel(TCell cell);
 // What is known of a cell with `code` on that side's board.
 QString CellWord(TCellCode code, TBoardSide side);
