@@ -43,13 +43,14 @@ QString UnofferableLineReason(const QByteArray& line) {
         .arg(QStringLiteral("Quorvantis"));
   }
   if (line.size() > kMaxVersionText) {
+    const int length = static_cast<int>(line.size());
     //: %n counts the characters of the line (always more than %1); %1 is the most a version
     //: text may have, 64.
     return QCoreApplication::translate(
                "VersionCheck",
                "The published version information is not a version text: its first line is %n "
                "characters long, and a version text has at most %1, so no version is offered.",
-               nullptr, static_cast<int>(line.size()))
+               nullptr, length)
         .arg(kMaxVersionText);
   }
   return {};

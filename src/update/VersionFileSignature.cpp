@@ -18,9 +18,9 @@ QString DaysText(std::chrono::seconds duration) {
   // The one is its own text so that English reads right with no catalog
   // loaded; a language whose plural forms group 1 with other numbers gives
   // both texts the same words.
-  return days == 1 ? QCoreApplication::translate("VersionFileSignature", "1 day")
-                   : QCoreApplication::translate("VersionFileSignature", "%n days", nullptr,
-                                                 static_cast<int>(days));
+  const int count = static_cast<int>(days);
+  return count == 1 ? QCoreApplication::translate("VersionFileSignature", "1 day")
+                    : QCoreApplication::translate("VersionFileSignature", "%n days", nullptr, count);
 }
 
 }  // namespace
