@@ -49,12 +49,14 @@ QString DescribeSaveFailure(int systemError, const QString& detail) {
   switch (ClassifySaveFailure(systemError)) {
     case TSaveFailure::DiskFull:
       return QCoreApplication::translate(
-          "SaveFailure", "There is no space left on the disk for the new version. Nothing was "
-                         "changed.");
+          "SaveFailure",
+          "There is no space left on the disk for the new version. Nothing was "
+          "changed.");
     case TSaveFailure::NoPermission:
       return QCoreApplication::translate(
-          "SaveFailure", "There is no permission to write in the program's folder, so the new "
-                         "version cannot be put there. Nothing was changed.");
+          "SaveFailure",
+          "There is no permission to write in the program's folder, so the new "
+          "version cannot be put there. Nothing was changed.");
     case TSaveFailure::Other:
       break;
   }

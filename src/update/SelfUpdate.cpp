@@ -90,11 +90,11 @@ void TSelfUpdate::Start() {
 void TSelfUpdate::SignatureFetched() {
   if (!fetch_->Succeeded()) {
     // No signature: this system's program is not published (any more).
-    Fail(fetch_->Status() == 404
-             ? NotPublishedForThisSystemText()
-             //: %1 is why, such as "The update server is busy. Try again later (error 503)."
-             : tr("The signature of the new version could not be fetched. %1")
-                   .arg(fetch_->Error()));
+    Fail(
+        fetch_->Status() == 404
+            ? NotPublishedForThisSystemText()
+            //: %1 is why, such as "The update server is busy. Try again later (error 503)."
+            : tr("The signature of the new version could not be fetched. %1").arg(fetch_->Error()));
     return;
   }
   signatureText_ = fetch_->Body();

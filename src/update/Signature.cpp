@@ -229,12 +229,14 @@ QString SignatureCheckCause(TSignatureCheck result) {
     case TSignatureCheck::Valid:
       return QCoreApplication::translate("Signature", "The signature is valid");
     case TSignatureCheck::MalformedSignature:
-      return QCoreApplication::translate("Signature", "The signature of the new version is damaged");
+      return QCoreApplication::translate("Signature",
+                                         "The signature of the new version is damaged");
     case TSignatureCheck::UnsupportedAlgorithm:
       return QCoreApplication::translate(
           "Signature", "The signature of the new version has a form this program does not accept");
     case TSignatureCheck::OtherKey:
-      return QCoreApplication::translate("Signature", "The new version is signed by an unknown key");
+      return QCoreApplication::translate("Signature",
+                                         "The new version is signed by an unknown key");
     case TSignatureCheck::BadSignature:
       //: "bad signature" names the kind of fault, as the signing tool reports it.
       return QCoreApplication::translate(
@@ -257,6 +259,7 @@ QString DescribeSignatureCheck(TSignatureCheck result) {
   }
   //: %1 is why the downloaded new version was refused, such as "The new version is signed
   //: by an unknown key".
-  return QCoreApplication::translate("Signature", "%1, so it was not installed. Nothing was changed.")
+  return QCoreApplication::translate("Signature",
+                                     "%1, so it was not installed. Nothing was changed.")
       .arg(SignatureCheckCause(result));
 }

@@ -355,8 +355,7 @@ QString TFetch::DescribeReplyFailure() const {
       return tr("The network is not available. Check the network connection.");
     default:
       //: %1 is the system's words for the problem.
-      return tr("The update server could not be reached (%1).")
-          .arg(reply_->errorString());
+      return tr("The update server could not be reached (%1).").arg(reply_->errorString());
   }
   // A reply that ends before its announced length is not a whole file.
   const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);

@@ -170,8 +170,8 @@ void TUpdateService::ProgramSignatureFetched(const QString& currentVersionText,
       NotPublished();
     } else {
       //: %1 is why, such as "The update server is busy. Try again later (error 503)."
-      CheckFailed(tr("The signature of the new version could not be fetched. %1")
-                      .arg(check->Error()));
+      CheckFailed(
+          tr("The signature of the new version could not be fetched. %1").arg(check->Error()));
     }
     return;
   }

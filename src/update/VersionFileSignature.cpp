@@ -19,8 +19,9 @@ QString DaysText(std::chrono::seconds duration) {
   // loaded; a language whose plural forms group 1 with other numbers gives
   // both texts the same words.
   const int count = static_cast<int>(days);
-  return count == 1 ? QCoreApplication::translate("VersionFileSignature", "1 day")
-                    : QCoreApplication::translate("VersionFileSignature", "%n days", nullptr, count);
+  return count == 1
+             ? QCoreApplication::translate("VersionFileSignature", "1 day")
+             : QCoreApplication::translate("VersionFileSignature", "%n days", nullptr, count);
 }
 
 }  // namespace
