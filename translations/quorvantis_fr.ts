@@ -349,6 +349,56 @@
     </message>
 </context>
 <context>
+    <name>SaveFailure</name>
+    <message>
+        <source>There is no space left on the disk for the new version. Nothing was changed.</source>
+        <translation>Il n’y a plus d’espace sur le disque pour la nouvelle version. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>There is no permission to write in the program&apos;s folder, so the new version cannot be put there. Nothing was changed.</source>
+        <translation>Vous n’avez pas l’autorisation d’écrire dans le dossier du programme ; la nouvelle version ne peut donc pas y être placée. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>The new version could not be saved beside the program (%1). Nothing was changed.</source>
+        <extracomment>%1 is the system&apos;s words for the problem.</extracomment>
+        <translation>La nouvelle version n’a pas pu être enregistrée à côté du programme (%1). Rien n’a été modifié.</translation>
+    </message>
+</context>
+<context>
+    <name>SelfReplace</name>
+    <message>
+        <source>There is no permission to change the program&apos;s folder, so the program could not be moved aside. Nothing was changed.</source>
+        <translation>Vous n’avez pas l’autorisation de modifier le dossier du programme ; le programme n’a donc pas pu être mis de côté. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>The program could not be moved aside (%1). Nothing was changed.</source>
+        <translation>Le programme n’a pas pu être mis de côté (%1). Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>There is no permission to change the program&apos;s folder, so the new version could not be put in place. Nothing was changed.</source>
+        <translation>Vous n’avez pas l’autorisation de modifier le dossier du programme ; la nouvelle version n’a donc pas pu être mise en place. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>The new version could not be put in place (%1). Nothing was changed.</source>
+        <translation>La nouvelle version n’a pas pu être mise en place (%1). Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>The copy %1 left by an earlier update could not be removed. Nothing was changed.</source>
+        <extracomment>%1 is a file name, such as &quot;Quorvantis(old).exe&quot;, which stays as it is.</extracomment>
+        <translation>La copie %1 laissée par une mise à jour précédente n’a pas pu être supprimée. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>The new version could not be put in place (%1), and the previous one is left as %2.</source>
+        <extracomment>%1 is the system&apos;s words for the problem; %2 a file name, such as &quot;Quorvantis(old).exe&quot;, which stays as it is.</extracomment>
+        <translation>La nouvelle version n’a pas pu être mise en place (%1), et la précédente reste sous le nom %2.</translation>
+    </message>
+    <message>
+        <source>The previous program is left as %1.</source>
+        <extracomment>%1 is a file name, such as &quot;Quorvantis(old).exe&quot;, which stays as it is.</extracomment>
+        <translation>Le programme précédent reste sous le nom %1.</translation>
+    </message>
+</context>
+<context>
     <name>ShipDock</name>
     <message>
         <source>Drag ships to your board.</source>
@@ -364,6 +414,51 @@
         <source>x</source>
         <extracomment>The multiplication sign between a count and a ship&apos;s picture (&quot;3 x&quot;); it must fit in one cell.</extracomment>
         <translation>x</translation>
+    </message>
+</context>
+<context>
+    <name>Signature</name>
+    <message>
+        <source>The signature is valid</source>
+        <translation>La signature est valide</translation>
+    </message>
+    <message>
+        <source>The signature of the new version is damaged</source>
+        <translation>La signature de la nouvelle version est endommagée</translation>
+    </message>
+    <message>
+        <source>The signature of the new version has a form this program does not accept</source>
+        <translation>La signature de la nouvelle version a une forme que ce programme n’accepte pas</translation>
+    </message>
+    <message>
+        <source>The new version is signed by an unknown key</source>
+        <translation>La nouvelle version est signée par une clé inconnue</translation>
+    </message>
+    <message>
+        <source>The new version does not match its signature (bad signature)</source>
+        <extracomment>&quot;bad signature&quot; names the kind of fault, as the signing tool reports it.</extracomment>
+        <translation>La nouvelle version ne correspond pas à sa signature (signature invalide)</translation>
+    </message>
+    <message>
+        <source>The signature&apos;s comment was altered (bad signature)</source>
+        <translation>Le commentaire de la signature a été modifié (signature invalide)</translation>
+    </message>
+    <message>
+        <source>The new version is signed for another version or another system</source>
+        <translation>La nouvelle version est signée pour une autre version ou un autre système</translation>
+    </message>
+    <message>
+        <source>The downloaded file could not be read back</source>
+        <translation>Le fichier téléchargé n’a pas pu être relu</translation>
+    </message>
+    <message>
+        <source>The signature is valid.</source>
+        <translation>La signature est valide.</translation>
+    </message>
+    <message>
+        <source>%1, so it was not installed. Nothing was changed.</source>
+        <extracomment>%1 is why the downloaded new version was refused, such as &quot;The new version is signed by an unknown key&quot;.</extracomment>
+        <translation>%1 ; la nouvelle version n’a donc pas été installée. Rien n’a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -396,6 +491,182 @@
         <source>Quality Assurance: %1</source>
         <extracomment>A credit line: %1 is the name of the person who tested the game.</extracomment>
         <translation>Assurance qualité : %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>The About dialog&apos;s version line: %1 is the version, such as &quot;0.13.1.0 (beta)&quot;, which stays as it is.</extracomment>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFetch</name>
+    <message>
+        <source>The update server redirected the download to another address, which is refused.</source>
+        <translation>Le serveur de mises à jour a redirigé le téléchargement vers une autre adresse, ce qui est refusé.</translation>
+    </message>
+    <message>
+        <source>The update server answered that the file had not changed, although it was asked for the whole file, so the file was not sent (status 304).</source>
+        <extracomment>304 is the HTTP status, which stays as it is.</extracomment>
+        <translation>Le serveur de mises à jour a répondu que le fichier n’avait pas changé, alors que le fichier entier était demandé ; le fichier n’a donc pas été envoyé (statut 304).</translation>
+    </message>
+    <message>
+        <source>The update server sent only a part of the file, although it was asked for the whole file (status 206).</source>
+        <extracomment>206 is the HTTP status, which stays as it is.</extracomment>
+        <translation>Le serveur de mises à jour n’a envoyé qu’une partie du fichier, alors que le fichier entier était demandé (statut 206).</translation>
+    </message>
+    <message>
+        <source>The update server does not allow the file to be fetched (error %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 403.</extracomment>
+        <translation>Le serveur de mises à jour n’autorise pas la récupération du fichier (erreur %1).</translation>
+    </message>
+    <message>
+        <source>The file is not on the update server (error %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 404.</extracomment>
+        <translation>Le fichier n’est pas sur le serveur de mises à jour (erreur %1).</translation>
+    </message>
+    <message>
+        <source>The update server is busy. Try again later (error %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 503.</extracomment>
+        <translation>Le serveur de mises à jour est surchargé. Réessayez plus tard (erreur %1).</translation>
+    </message>
+    <message>
+        <source>The update server answered without sending the file (status %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 204.</extracomment>
+        <translation>Le serveur de mises à jour a répondu sans envoyer le fichier (statut %1).</translation>
+    </message>
+    <message>
+        <source>The update server has a problem and could not send the file. Try again later (error %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 500.</extracomment>
+        <translation>Le serveur de mises à jour a un problème et n’a pas pu envoyer le fichier. Réessayez plus tard (erreur %1).</translation>
+    </message>
+    <message>
+        <source>The update server refused to send the file (error %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 400.</extracomment>
+        <translation>Le serveur de mises à jour a refusé d’envoyer le fichier (erreur %1).</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server %1 is valid only from %2, but this computer&apos;s clock says it is %3, so no secure connection was made. This computer&apos;s clock is probably behind: set its date and time right and check again.</source>
+        <extracomment>%1 is the update server&apos;s name; %2 and %3 are dates such as &quot;2026-01-15&quot;.</extracomment>
+        <translation>Le certificat du serveur de mises à jour %1 n’est valide qu’à partir du %2, mais l’horloge de cet ordinateur indique le %3 ; aucune connexion sécurisée n’a donc été établie. L’horloge de cet ordinateur retarde probablement : réglez sa date et son heure, puis recherchez à nouveau.</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server %1 expired on %2, and this computer&apos;s clock says it is %3, so no secure connection was made. If this computer&apos;s clock is ahead, set its date and time right and check again; otherwise the server&apos;s certificate has run out.</source>
+        <extracomment>%1 is the update server&apos;s name; %2 and %3 are dates such as &quot;2026-01-15&quot;.</extracomment>
+        <translation>Le certificat du serveur de mises à jour %1 a expiré le %2, et l’horloge de cet ordinateur indique le %3 ; aucune connexion sécurisée n’a donc été établie. Si l’horloge de cet ordinateur avance, réglez sa date et son heure, puis recherchez à nouveau ; sinon, le certificat du serveur a expiré.</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size in megabytes, such as &quot;4 MB&quot;.</extracomment>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <extracomment>A size in kilobytes, such as &quot;64 KB&quot;.</extracomment>
+        <translation>%1 Ko</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <extracomment>A size below a kilobyte.</extracomment>
+        <translation>
+            <numerusform>%n octet</numerusform>
+            <numerusform>%n octets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <extracomment>A duration of two minutes or more, inserted into &quot;did not finish within %1&quot;.</extracomment>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>A duration, inserted into &quot;did not finish within %1&quot; and &quot;nothing arrived for %1&quot;.</extracomment>
+        <translation>1 seconde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The update server is too slow: the transfer did not finish within %1.</source>
+        <extracomment>%1 is a duration, such as &quot;15 seconds&quot; or &quot;10 minutes&quot;.</extracomment>
+        <translation>Le serveur de mises à jour est trop lent : le transfert ne s’est pas terminé en %1.</translation>
+    </message>
+    <message>
+        <source>The update server is too slow: nothing arrived for %1.</source>
+        <extracomment>%1 is a duration, such as &quot;30 seconds&quot;.</extracomment>
+        <translation>Le serveur de mises à jour est trop lent : rien n’est arrivé pendant %1.</translation>
+    </message>
+    <message>
+        <source>The update server sent the file compressed although it was asked for the file as it is. A compressed file is refused.</source>
+        <translation>Le serveur de mises à jour a envoyé le fichier compressé alors qu’il était demandé tel quel. Un fichier compressé est refusé.</translation>
+    </message>
+    <message>
+        <source>The update server sent the file without announcing its length, so a transfer cut short could not be told from a whole file. It is refused.</source>
+        <translation>Le serveur de mises à jour a envoyé le fichier sans annoncer sa taille ; un transfert interrompu ne pourrait donc pas être distingué d’un fichier complet. Il est refusé.</translation>
+    </message>
+    <message>
+        <source>The file on the update server is too large (more than %1).</source>
+        <extracomment>%1 is a size, such as &quot;4 MB&quot;.</extracomment>
+        <translation>Le fichier sur le serveur de mises à jour est trop volumineux (plus de %1).</translation>
+    </message>
+    <message>
+        <source>The update server %1 refused the connection.</source>
+        <extracomment>%1 is the update server&apos;s name.</extracomment>
+        <translation>Le serveur de mises à jour %1 a refusé la connexion.</translation>
+    </message>
+    <message>
+        <source>The update server %1 was not found. Check the network connection.</source>
+        <extracomment>%1 is the update server&apos;s name.</extracomment>
+        <translation>Le serveur de mises à jour %1 est introuvable. Vérifiez la connexion réseau.</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server %1 is not trusted (%2), so no secure connection was made.</source>
+        <extracomment>%1 is the update server&apos;s name; %2 the system&apos;s words for the problem.</extracomment>
+        <translation>Le certificat du serveur de mises à jour %1 n’est pas fiable (%2) ; aucune connexion sécurisée n’a donc été établie.</translation>
+    </message>
+    <message>
+        <source>No secure connection to the update server %1 could be made.</source>
+        <extracomment>%1 is the update server&apos;s name.</extracomment>
+        <translation>Aucune connexion sécurisée au serveur de mises à jour %1 n’a pu être établie.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not take the connection to the update server (%1).</source>
+        <extracomment>%1 is the system&apos;s words for the problem.</extracomment>
+        <translation>Le serveur mandataire n’a pas pu prendre en charge la connexion au serveur de mises à jour (%1).</translation>
+    </message>
+    <message>
+        <source>The network is not available. Check the network connection.</source>
+        <translation>Le réseau n’est pas disponible. Vérifiez la connexion réseau.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached (%1).</source>
+        <extracomment>%1 is the system&apos;s words for the problem.</extracomment>
+        <translation>Le serveur de mises à jour est injoignable (%1).</translation>
+    </message>
+    <message>
+        <source>The proxy server %1 closed the connection before the file from the update server %2 was complete.</source>
+        <extracomment>%1 is the proxy server&apos;s name and port, such as &quot;proxy.example:3128&quot;; %2 the update server&apos;s name.</extracomment>
+        <translation>Le serveur mandataire %1 a fermé la connexion avant que le fichier du serveur de mises à jour %2 soit complet.</translation>
+    </message>
+    <message>
+        <source>The update server closed the connection before the file was complete.</source>
+        <translation>Le serveur de mises à jour a fermé la connexion avant que le fichier soit complet.</translation>
+    </message>
+    <message>
+        <source>The proxy server %1 asks for a user name and password, which %2 cannot give, so the update server %3 was not reached.</source>
+        <extracomment>%1 is the proxy server&apos;s name and port; %2 the program&apos;s name; %3 the update server&apos;s name.</extracomment>
+        <translation>Le serveur mandataire %1 demande un nom d’utilisateur et un mot de passe que %2 ne peut pas fournir ; le serveur de mises à jour %3 n’a donc pas été atteint.</translation>
+    </message>
+    <message>
+        <source>The proxy server %1 did not open a connection to the update server %2: the proxy is down or refused it.</source>
+        <extracomment>%1 is the proxy server&apos;s name and port; %2 the update server&apos;s name.</extracomment>
+        <translation>Le serveur mandataire %1 n’a pas ouvert de connexion au serveur de mises à jour %2 : le mandataire est hors service ou l’a refusée.</translation>
     </message>
 </context>
 <context>
@@ -460,6 +731,229 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TSelfUpdate</name>
+    <message>
+        <source>No version of %1 is published for this system, so it cannot update itself. Nothing was changed.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>Aucune version de %1 n’est publiée pour ce système ; il ne peut donc pas se mettre à jour. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>This copy of %1 was built without a key to check updates with, so it cannot update itself. Nothing was changed.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>Cette copie de %1 a été compilée sans clé pour vérifier les mises à jour ; elle ne peut donc pas se mettre à jour. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>Downloading the new version...</source>
+        <translation>Téléchargement de la nouvelle version...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The update was cancelled. Nothing was changed.</source>
+        <translation>La mise à jour a été annulée. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>The signature of the new version could not be fetched. %1</source>
+        <translation>La signature de la nouvelle version n’a pas pu être récupérée. %1</translation>
+    </message>
+    <message>
+        <source>The new version could not be made executable. Nothing was changed.</source>
+        <translation>La nouvelle version n’a pas pu être rendue exécutable. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>The new version could not be started, so the previous one was put back. Nothing was changed.</source>
+        <translation>La nouvelle version n’a pas pu être démarrée ; la précédente a donc été remise en place. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>The new version could not be started. %1</source>
+        <translation>La nouvelle version n’a pas pu être démarrée. %1</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <extracomment>The title of the message that tells why an update was not made.</extracomment>
+        <translation>Échec de la mise à jour</translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateService</name>
+    <message>
+        <source>No update available</source>
+        <extracomment>The title of the message that the program is up to date, or that nothing newer can be installed.</extracomment>
+        <translation>Aucune mise à jour disponible</translation>
+    </message>
+    <message>
+        <source>The published version information has no signature, so it could not be confirmed.</source>
+        <translation>Les informations de version publiées n’ont pas de signature ; elles n’ont donc pas pu être confirmées.</translation>
+    </message>
+    <message>
+        <source>The signature of the published version information could not be fetched. %1</source>
+        <translation>La signature des informations de version publiées n’a pas pu être récupérée. %1</translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <extracomment>The title of the message that tells why a check for updates did not end.</extracomment>
+        <translation>Échec de la recherche de mises à jour</translation>
+    </message>
+    <message>
+        <source>%1 is up to date.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>%1 est à jour.</translation>
+    </message>
+    <message>
+        <source>The signature of the new version could not be fetched. %1</source>
+        <extracomment>%1 is why, such as &quot;The update server is busy. Try again later (error 503).&quot;</extracomment>
+        <translation>La signature de la nouvelle version n’a pas pu être récupérée. %1</translation>
+    </message>
+    <message>
+        <source>%1, so it is not offered.</source>
+        <extracomment>%1 is why the new version&apos;s signature was refused, such as &quot;The new version is signed by an unknown key&quot;.</extracomment>
+        <translation>%1 ; la nouvelle version n’est donc pas proposée.</translation>
+    </message>
+    <message>
+        <source>Update not installed</source>
+        <extracomment>The title of the message that tells why an offered version was not installed.</extracomment>
+        <translation>Mise à jour non installée</translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateSuggestionForm</name>
+    <message>
+        <source>Update available</source>
+        <extracomment>The update dialog&apos;s window title, and its heading.</extracomment>
+        <translation>Mise à jour disponible</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <extracomment>Answers &quot;Download it now?&quot;: downloads and installs the new version.</extracomment>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Answers &quot;Download it now?&quot;: closes the dialog.</extracomment>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Download it now?</source>
+        <extracomment>Asked below the two version lines; the buttons answer &quot;Yes&quot; or &quot;No&quot;.</extracomment>
+        <translation>La télécharger maintenant ?</translation>
+    </message>
+</context>
+<context>
+    <name>VersionCheck</name>
+    <message>
+        <source>The published version information begins with an invisible mark (a UTF-8 byte-order mark) that %1 does not read, so no version is offered. The publisher has to publish it again without the mark.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>Les informations de version publiées commencent par une marque invisible (une marque d’ordre des octets UTF-8) que %1 ne lit pas ; aucune version n’est donc proposée. L’éditeur doit les publier à nouveau sans cette marque.</translation>
+    </message>
+    <message>
+        <source>This copy of %1, %2, is newer than the published version, %3. There is nothing to update.</source>
+        <extracomment>%1 is the program&apos;s name; %2 and %3 are version numbers such as &quot;0.13.1.0 (beta)&quot;.</extracomment>
+        <translation>Cette copie de %1, %2, est plus récente que la version publiée, %3. Il n’y a rien à mettre à jour.</translation>
+    </message>
+    <message>
+        <source>This copy of %1, %2, is the same version as the published one, %3. There is nothing to update.</source>
+        <extracomment>%1 is the program&apos;s name; %2 and %3 are version numbers such as &quot;0.13.1.0&quot; and &quot;0.13.1.0 (beta)&quot;: the same numbers written differently.</extracomment>
+        <translation>Cette copie de %1, %2, est la même version que celle publiée, %3. Il n’y a rien à mettre à jour.</translation>
+    </message>
+    <message>
+        <source>New %1</source>
+        <extracomment>The update dialog&apos;s first version line: %1 is the published line as it stands, in English, such as &quot;Version 0.14.0.0 (beta)&quot;; it may also be empty or any other text.</extracomment>
+        <translation>Nouvelle : %1</translation>
+    </message>
+    <message>
+        <source>Current %1</source>
+        <extracomment>The update dialog&apos;s second version line: %1 is this copy&apos;s version in the published line&apos;s form, in English: &quot;Version 0.13.1.0 (beta)&quot;.</extracomment>
+        <translation>Installée : %1</translation>
+    </message>
+    <message>
+        <source>The published version %1 is older than this one, %2, so it was not installed. Nothing was changed.</source>
+        <extracomment>%1 and %2 are version numbers such as &quot;0.12.0.0 (beta)&quot;.</extracomment>
+        <translation>La version publiée %1 est plus ancienne que celle-ci, %2 ; elle n’a donc pas été installée. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>The published version is the same as this one, so it was not installed. Nothing was changed.</source>
+        <translation>La version publiée est la même que celle-ci ; elle n’a donc pas été installée. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>The published version is not a version number that can be compared with this one, so it was not installed. Nothing was changed.</source>
+        <translation>La version publiée n’est pas un numéro de version comparable à celui-ci ; elle n’a donc pas été installée. Rien n’a été modifié.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The published version information is not a version text: its first line is %n characters long, and a version text has at most %1, so no version is offered.</source>
+        <extracomment>%n counts the characters of the line (always more than %1); %1 is the most a version text may have, 64.</extracomment>
+        <translation>
+            <numerusform>Les informations de version publiées ne sont pas un texte de version : leur première ligne compte %n caractère, et un texte de version en compte au plus %1 ; aucune version n’est donc proposée.</numerusform>
+            <numerusform>Les informations de version publiées ne sont pas un texte de version : leur première ligne compte %n caractères, et un texte de version en compte au plus %1 ; aucune version n’est donc proposée.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>VersionFileSignature</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 jour</translation>
+    </message>
+    <message>
+        <source>%1, so it could not be confirmed.</source>
+        <extracomment>%1 is why the published version information was not trusted, such as &quot;The published version information is signed by an unknown key&quot;.</extracomment>
+        <translation>%1 ; les informations de version n’ont donc pas pu être confirmées.</translation>
+    </message>
+    <message>
+        <source>The signature of the published version information is damaged</source>
+        <translation>La signature des informations de version publiées est endommagée</translation>
+    </message>
+    <message>
+        <source>The published version information is signed by an unknown key</source>
+        <translation>Les informations de version publiées sont signées par une clé inconnue</translation>
+    </message>
+    <message>
+        <source>The published version information does not match its signature (bad signature)</source>
+        <translation>Les informations de version publiées ne correspondent pas à leur signature (signature invalide)</translation>
+    </message>
+    <message>
+        <source>The published version information carries a genuine signature, but without the date of signing in the form %1 reads, so it could not be confirmed. The publisher has to sign it again.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>Les informations de version publiées portent une signature authentique, mais sans la date de signature sous la forme que lit %1 ; elles n’ont donc pas pu être confirmées. L’éditeur doit les signer à nouveau.</translation>
+    </message>
+    <message>
+        <source>The signature of the published version information names another version</source>
+        <translation>La signature des informations de version publiées désigne une autre version</translation>
+    </message>
+    <message>
+        <source>The published version information could not be read</source>
+        <translation>Les informations de version publiées n’ont pas pu être lues</translation>
+    </message>
+    <message>
+        <source>The published version information is out of date: it was signed on %1, more than %2 ago, so it could not be confirmed. Try again later.</source>
+        <extracomment>%1 is a time such as &quot;2026-01-15 08:00 UTC&quot;; %2 a number of days, such as &quot;30 days&quot;.</extracomment>
+        <translation>Les informations de version publiées sont périmées : elles ont été signées le %1, il y a plus de %2 ; elles n’ont donc pas pu être confirmées. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>The published version information is signed with a date ahead of this computer&apos;s clock (%1), so it could not be confirmed. The clock of this computer or of the update server is wrong.</source>
+        <extracomment>%1 is a time such as &quot;2026-01-15 08:00 UTC&quot;.</extracomment>
+        <translation>Les informations de version publiées sont signées à une date postérieure à l’horloge de cet ordinateur (%1) ; elles n’ont donc pas pu être confirmées. L’horloge de cet ordinateur ou celle du serveur de mises à jour est fausse.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s clock is ahead: it says %1, but the update server&apos;s clock says %2. By the server&apos;s clock the published version information (signed on %3) is current, but by this computer&apos;s it is not, so it could not be confirmed. Set this computer&apos;s date and time right and check again.</source>
+        <extracomment>%1, %2 and %3 are times such as &quot;2026-01-15 08:00 UTC&quot;: this computer&apos;s, the update server&apos;s and the time of signing.</extracomment>
+        <translation>L’horloge de cet ordinateur avance : elle indique %1, mais celle du serveur de mises à jour indique %2. Selon l’horloge du serveur, les informations de version publiées (signées le %3) sont à jour, mais selon celle de cet ordinateur, elles ne le sont pas ; elles n’ont donc pas pu être confirmées. Réglez la date et l’heure de cet ordinateur, puis recherchez à nouveau.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s clock is behind: it says %1, but the update server&apos;s clock says %2. By the server&apos;s clock the published version information (signed on %3) is current, but by this computer&apos;s it is not, so it could not be confirmed. Set this computer&apos;s date and time right and check again.</source>
+        <extracomment>%1, %2 and %3 are times such as &quot;2026-01-15 08:00 UTC&quot;: this computer&apos;s, the update server&apos;s and the time of signing.</extracomment>
+        <translation>L’horloge de cet ordinateur retarde : elle indique %1, mais celle du serveur de mises à jour indique %2. Selon l’horloge du serveur, les informations de version publiées (signées le %3) sont à jour, mais selon celle de cet ordinateur, elles ne le sont pas ; elles n’ont donc pas pu être confirmées. Réglez la date et l’heure de cet ordinateur, puis recherchez à nouveau.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

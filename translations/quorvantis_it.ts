@@ -349,6 +349,56 @@
     </message>
 </context>
 <context>
+    <name>SaveFailure</name>
+    <message>
+        <source>There is no space left on the disk for the new version. Nothing was changed.</source>
+        <translation>Sul disco non c’è più spazio per la nuova versione. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>There is no permission to write in the program&apos;s folder, so the new version cannot be put there. Nothing was changed.</source>
+        <translation>Non c’è il permesso di scrivere nella cartella del programma, quindi la nuova versione non può essere messa lì. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>The new version could not be saved beside the program (%1). Nothing was changed.</source>
+        <extracomment>%1 is the system&apos;s words for the problem.</extracomment>
+        <translation>Non è stato possibile salvare la nuova versione accanto al programma (%1). Non è stato modificato nulla.</translation>
+    </message>
+</context>
+<context>
+    <name>SelfReplace</name>
+    <message>
+        <source>There is no permission to change the program&apos;s folder, so the program could not be moved aside. Nothing was changed.</source>
+        <translation>Non c’è il permesso di modificare la cartella del programma, quindi non è stato possibile mettere da parte il programma. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>The program could not be moved aside (%1). Nothing was changed.</source>
+        <translation>Non è stato possibile mettere da parte il programma (%1). Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>There is no permission to change the program&apos;s folder, so the new version could not be put in place. Nothing was changed.</source>
+        <translation>Non c’è il permesso di modificare la cartella del programma, quindi non è stato possibile mettere al suo posto la nuova versione. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>The new version could not be put in place (%1). Nothing was changed.</source>
+        <translation>Non è stato possibile mettere al suo posto la nuova versione (%1). Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>The copy %1 left by an earlier update could not be removed. Nothing was changed.</source>
+        <extracomment>%1 is a file name, such as &quot;Quorvantis(old).exe&quot;, which stays as it is.</extracomment>
+        <translation>Non è stato possibile rimuovere la copia %1 lasciata da un aggiornamento precedente. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>The new version could not be put in place (%1), and the previous one is left as %2.</source>
+        <extracomment>%1 is the system&apos;s words for the problem; %2 a file name, such as &quot;Quorvantis(old).exe&quot;, which stays as it is.</extracomment>
+        <translation>Non è stato possibile mettere al suo posto la nuova versione (%1), e quella precedente resta come %2.</translation>
+    </message>
+    <message>
+        <source>The previous program is left as %1.</source>
+        <extracomment>%1 is a file name, such as &quot;Quorvantis(old).exe&quot;, which stays as it is.</extracomment>
+        <translation>Il programma precedente resta come %1.</translation>
+    </message>
+</context>
+<context>
     <name>ShipDock</name>
     <message>
         <source>Drag ships to your board.</source>
@@ -364,6 +414,51 @@
         <source>x</source>
         <extracomment>The multiplication sign between a count and a ship&apos;s picture (&quot;3 x&quot;); it must fit in one cell.</extracomment>
         <translation>x</translation>
+    </message>
+</context>
+<context>
+    <name>Signature</name>
+    <message>
+        <source>The signature is valid</source>
+        <translation>La firma è valida</translation>
+    </message>
+    <message>
+        <source>The signature of the new version is damaged</source>
+        <translation>La firma della nuova versione è danneggiata</translation>
+    </message>
+    <message>
+        <source>The signature of the new version has a form this program does not accept</source>
+        <translation>La firma della nuova versione ha una forma che questo programma non accetta</translation>
+    </message>
+    <message>
+        <source>The new version is signed by an unknown key</source>
+        <translation>La nuova versione è firmata con una chiave sconosciuta</translation>
+    </message>
+    <message>
+        <source>The new version does not match its signature (bad signature)</source>
+        <extracomment>&quot;bad signature&quot; names the kind of fault, as the signing tool reports it.</extracomment>
+        <translation>La nuova versione non corrisponde alla sua firma (firma non valida)</translation>
+    </message>
+    <message>
+        <source>The signature&apos;s comment was altered (bad signature)</source>
+        <translation>Il commento della firma è stato alterato (firma non valida)</translation>
+    </message>
+    <message>
+        <source>The new version is signed for another version or another system</source>
+        <translation>La nuova versione è firmata per un’altra versione o un altro sistema</translation>
+    </message>
+    <message>
+        <source>The downloaded file could not be read back</source>
+        <translation>Non è stato possibile rileggere il file scaricato</translation>
+    </message>
+    <message>
+        <source>The signature is valid.</source>
+        <translation>La firma è valida.</translation>
+    </message>
+    <message>
+        <source>%1, so it was not installed. Nothing was changed.</source>
+        <extracomment>%1 is why the downloaded new version was refused, such as &quot;The new version is signed by an unknown key&quot;.</extracomment>
+        <translation>%1, quindi la nuova versione non è stata installata. Non è stato modificato nulla.</translation>
     </message>
 </context>
 <context>
@@ -396,6 +491,182 @@
         <source>Quality Assurance: %1</source>
         <extracomment>A credit line: %1 is the name of the person who tested the game.</extracomment>
         <translation>Controllo qualità: %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>The About dialog&apos;s version line: %1 is the version, such as &quot;0.13.1.0 (beta)&quot;, which stays as it is.</extracomment>
+        <translation>Versione %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFetch</name>
+    <message>
+        <source>The update server redirected the download to another address, which is refused.</source>
+        <translation>Il server degli aggiornamenti ha reindirizzato il download a un altro indirizzo, e questo viene rifiutato.</translation>
+    </message>
+    <message>
+        <source>The update server answered that the file had not changed, although it was asked for the whole file, so the file was not sent (status 304).</source>
+        <extracomment>304 is the HTTP status, which stays as it is.</extracomment>
+        <translation>Il server degli aggiornamenti ha risposto che il file non era cambiato, anche se era stato chiesto il file intero, quindi il file non è stato inviato (stato 304).</translation>
+    </message>
+    <message>
+        <source>The update server sent only a part of the file, although it was asked for the whole file (status 206).</source>
+        <extracomment>206 is the HTTP status, which stays as it is.</extracomment>
+        <translation>Il server degli aggiornamenti ha inviato solo una parte del file, anche se era stato chiesto il file intero (stato 206).</translation>
+    </message>
+    <message>
+        <source>The update server does not allow the file to be fetched (error %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 403.</extracomment>
+        <translation>Il server degli aggiornamenti non permette di scaricare il file (errore %1).</translation>
+    </message>
+    <message>
+        <source>The file is not on the update server (error %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 404.</extracomment>
+        <translation>Il file non si trova sul server degli aggiornamenti (errore %1).</translation>
+    </message>
+    <message>
+        <source>The update server is busy. Try again later (error %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 503.</extracomment>
+        <translation>Il server degli aggiornamenti è occupato. Riprova più tardi (errore %1).</translation>
+    </message>
+    <message>
+        <source>The update server answered without sending the file (status %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 204.</extracomment>
+        <translation>Il server degli aggiornamenti ha risposto senza inviare il file (stato %1).</translation>
+    </message>
+    <message>
+        <source>The update server has a problem and could not send the file. Try again later (error %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 500.</extracomment>
+        <translation>Il server degli aggiornamenti ha un problema e non ha potuto inviare il file. Riprova più tardi (errore %1).</translation>
+    </message>
+    <message>
+        <source>The update server refused to send the file (error %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 400.</extracomment>
+        <translation>Il server degli aggiornamenti si è rifiutato di inviare il file (errore %1).</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server %1 is valid only from %2, but this computer&apos;s clock says it is %3, so no secure connection was made. This computer&apos;s clock is probably behind: set its date and time right and check again.</source>
+        <extracomment>%1 is the update server&apos;s name; %2 and %3 are dates such as &quot;2026-01-15&quot;.</extracomment>
+        <translation>Il certificato del server degli aggiornamenti %1 è valido solo dal %2, ma l’orologio di questo computer indica %3, quindi non è stata stabilita alcuna connessione sicura. Probabilmente l’orologio di questo computer è indietro: imposta correttamente data e ora e verifica di nuovo.</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server %1 expired on %2, and this computer&apos;s clock says it is %3, so no secure connection was made. If this computer&apos;s clock is ahead, set its date and time right and check again; otherwise the server&apos;s certificate has run out.</source>
+        <extracomment>%1 is the update server&apos;s name; %2 and %3 are dates such as &quot;2026-01-15&quot;.</extracomment>
+        <translation>Il certificato del server degli aggiornamenti %1 è scaduto il %2, e l’orologio di questo computer indica %3, quindi non è stata stabilita alcuna connessione sicura. Se l’orologio di questo computer è avanti, imposta correttamente data e ora e verifica di nuovo; altrimenti il certificato del server è scaduto.</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size in megabytes, such as &quot;4 MB&quot;.</extracomment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <extracomment>A size in kilobytes, such as &quot;64 KB&quot;.</extracomment>
+        <translation>%1 KB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <extracomment>A size below a kilobyte.</extracomment>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n byte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <extracomment>A duration of two minutes or more, inserted into &quot;did not finish within %1&quot;.</extracomment>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>A duration, inserted into &quot;did not finish within %1&quot; and &quot;nothing arrived for %1&quot;.</extracomment>
+        <translation>1 secondo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The update server is too slow: the transfer did not finish within %1.</source>
+        <extracomment>%1 is a duration, such as &quot;15 seconds&quot; or &quot;10 minutes&quot;.</extracomment>
+        <translation>Il server degli aggiornamenti è troppo lento: il trasferimento non è terminato entro %1.</translation>
+    </message>
+    <message>
+        <source>The update server is too slow: nothing arrived for %1.</source>
+        <extracomment>%1 is a duration, such as &quot;30 seconds&quot;.</extracomment>
+        <translation>Il server degli aggiornamenti è troppo lento: non è arrivato nulla per %1.</translation>
+    </message>
+    <message>
+        <source>The update server sent the file compressed although it was asked for the file as it is. A compressed file is refused.</source>
+        <translation>Il server degli aggiornamenti ha inviato il file compresso, anche se era stato chiesto così com’è. Un file compresso viene rifiutato.</translation>
+    </message>
+    <message>
+        <source>The update server sent the file without announcing its length, so a transfer cut short could not be told from a whole file. It is refused.</source>
+        <translation>Il server degli aggiornamenti ha inviato il file senza annunciarne la lunghezza, quindi un trasferimento interrotto non si potrebbe distinguere da un file intero. Viene rifiutato.</translation>
+    </message>
+    <message>
+        <source>The file on the update server is too large (more than %1).</source>
+        <extracomment>%1 is a size, such as &quot;4 MB&quot;.</extracomment>
+        <translation>Il file sul server degli aggiornamenti è troppo grande (più di %1).</translation>
+    </message>
+    <message>
+        <source>The update server %1 refused the connection.</source>
+        <extracomment>%1 is the update server&apos;s name.</extracomment>
+        <translation>Il server degli aggiornamenti %1 ha rifiutato la connessione.</translation>
+    </message>
+    <message>
+        <source>The update server %1 was not found. Check the network connection.</source>
+        <extracomment>%1 is the update server&apos;s name.</extracomment>
+        <translation>Il server degli aggiornamenti %1 non è stato trovato. Controlla la connessione di rete.</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server %1 is not trusted (%2), so no secure connection was made.</source>
+        <extracomment>%1 is the update server&apos;s name; %2 the system&apos;s words for the problem.</extracomment>
+        <translation>Il certificato del server degli aggiornamenti %1 non è attendibile (%2), quindi non è stata stabilita alcuna connessione sicura.</translation>
+    </message>
+    <message>
+        <source>No secure connection to the update server %1 could be made.</source>
+        <extracomment>%1 is the update server&apos;s name.</extracomment>
+        <translation>Non è stato possibile stabilire una connessione sicura con il server degli aggiornamenti %1.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not take the connection to the update server (%1).</source>
+        <extracomment>%1 is the system&apos;s words for the problem.</extracomment>
+        <translation>Il server proxy non ha potuto prendere in carico la connessione al server degli aggiornamenti (%1).</translation>
+    </message>
+    <message>
+        <source>The network is not available. Check the network connection.</source>
+        <translation>La rete non è disponibile. Controlla la connessione di rete.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached (%1).</source>
+        <extracomment>%1 is the system&apos;s words for the problem.</extracomment>
+        <translation>Non è stato possibile raggiungere il server degli aggiornamenti (%1).</translation>
+    </message>
+    <message>
+        <source>The proxy server %1 closed the connection before the file from the update server %2 was complete.</source>
+        <extracomment>%1 is the proxy server&apos;s name and port, such as &quot;proxy.example:3128&quot;; %2 the update server&apos;s name.</extracomment>
+        <translation>Il server proxy %1 ha chiuso la connessione prima che il file del server degli aggiornamenti %2 fosse completo.</translation>
+    </message>
+    <message>
+        <source>The update server closed the connection before the file was complete.</source>
+        <translation>Il server degli aggiornamenti ha chiuso la connessione prima che il file fosse completo.</translation>
+    </message>
+    <message>
+        <source>The proxy server %1 asks for a user name and password, which %2 cannot give, so the update server %3 was not reached.</source>
+        <extracomment>%1 is the proxy server&apos;s name and port; %2 the program&apos;s name; %3 the update server&apos;s name.</extracomment>
+        <translation>Il server proxy %1 chiede un nome utente e una password che %2 non può fornire, quindi il server degli aggiornamenti %3 non è stato raggiunto.</translation>
+    </message>
+    <message>
+        <source>The proxy server %1 did not open a connection to the update server %2: the proxy is down or refused it.</source>
+        <extracomment>%1 is the proxy server&apos;s name and port; %2 the update server&apos;s name.</extracomment>
+        <translation>Il server proxy %1 non ha aperto una connessione al server degli aggiornamenti %2: il proxy non funziona o l’ha rifiutata.</translation>
     </message>
 </context>
 <context>
@@ -460,6 +731,229 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TSelfUpdate</name>
+    <message>
+        <source>No version of %1 is published for this system, so it cannot update itself. Nothing was changed.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>Non è pubblicata alcuna versione di %1 per questo sistema, quindi non può aggiornarsi da solo. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>This copy of %1 was built without a key to check updates with, so it cannot update itself. Nothing was changed.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>Questa copia di %1 è stata compilata senza una chiave per verificare gli aggiornamenti, quindi non può aggiornarsi da sola. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>Downloading the new version...</source>
+        <translation>Download della nuova versione...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>The update was cancelled. Nothing was changed.</source>
+        <translation>L’aggiornamento è stato annullato. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>The signature of the new version could not be fetched. %1</source>
+        <translation>Non è stato possibile scaricare la firma della nuova versione. %1</translation>
+    </message>
+    <message>
+        <source>The new version could not be made executable. Nothing was changed.</source>
+        <translation>Non è stato possibile rendere eseguibile la nuova versione. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>The new version could not be started, so the previous one was put back. Nothing was changed.</source>
+        <translation>Non è stato possibile avviare la nuova versione, quindi è stata ripristinata quella precedente. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>The new version could not be started. %1</source>
+        <translation>Non è stato possibile avviare la nuova versione. %1</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <extracomment>The title of the message that tells why an update was not made.</extracomment>
+        <translation>Aggiornamento non riuscito</translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateService</name>
+    <message>
+        <source>No update available</source>
+        <extracomment>The title of the message that the program is up to date, or that nothing newer can be installed.</extracomment>
+        <translation>Nessun aggiornamento disponibile</translation>
+    </message>
+    <message>
+        <source>The published version information has no signature, so it could not be confirmed.</source>
+        <translation>Le informazioni sulla versione pubblicate non hanno una firma, quindi non è stato possibile confermarle.</translation>
+    </message>
+    <message>
+        <source>The signature of the published version information could not be fetched. %1</source>
+        <translation>Non è stato possibile scaricare la firma delle informazioni sulla versione pubblicate. %1</translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <extracomment>The title of the message that tells why a check for updates did not end.</extracomment>
+        <translation>Verifica degli aggiornamenti non riuscita</translation>
+    </message>
+    <message>
+        <source>%1 is up to date.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>%1 è aggiornato.</translation>
+    </message>
+    <message>
+        <source>The signature of the new version could not be fetched. %1</source>
+        <extracomment>%1 is why, such as &quot;The update server is busy. Try again later (error 503).&quot;</extracomment>
+        <translation>Non è stato possibile scaricare la firma della nuova versione. %1</translation>
+    </message>
+    <message>
+        <source>%1, so it is not offered.</source>
+        <extracomment>%1 is why the new version&apos;s signature was refused, such as &quot;The new version is signed by an unknown key&quot;.</extracomment>
+        <translation>%1, quindi la nuova versione non viene proposta.</translation>
+    </message>
+    <message>
+        <source>Update not installed</source>
+        <extracomment>The title of the message that tells why an offered version was not installed.</extracomment>
+        <translation>Aggiornamento non installato</translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateSuggestionForm</name>
+    <message>
+        <source>Update available</source>
+        <extracomment>The update dialog&apos;s window title, and its heading.</extracomment>
+        <translation>Aggiornamento disponibile</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <extracomment>Answers &quot;Download it now?&quot;: downloads and installs the new version.</extracomment>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Answers &quot;Download it now?&quot;: closes the dialog.</extracomment>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Download it now?</source>
+        <extracomment>Asked below the two version lines; the buttons answer &quot;Yes&quot; or &quot;No&quot;.</extracomment>
+        <translation>Scaricarla adesso?</translation>
+    </message>
+</context>
+<context>
+    <name>VersionCheck</name>
+    <message>
+        <source>The published version information begins with an invisible mark (a UTF-8 byte-order mark) that %1 does not read, so no version is offered. The publisher has to publish it again without the mark.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>Le informazioni sulla versione pubblicate iniziano con un segno invisibile (un indicatore dell’ordine dei byte UTF-8) che %1 non legge, quindi non viene proposta alcuna versione. L’editore deve pubblicarle di nuovo senza il segno.</translation>
+    </message>
+    <message>
+        <source>This copy of %1, %2, is newer than the published version, %3. There is nothing to update.</source>
+        <extracomment>%1 is the program&apos;s name; %2 and %3 are version numbers such as &quot;0.13.1.0 (beta)&quot;.</extracomment>
+        <translation>Questa copia di %1, %2, è più recente della versione pubblicata, %3. Non c’è nulla da aggiornare.</translation>
+    </message>
+    <message>
+        <source>This copy of %1, %2, is the same version as the published one, %3. There is nothing to update.</source>
+        <extracomment>%1 is the program&apos;s name; %2 and %3 are version numbers such as &quot;0.13.1.0&quot; and &quot;0.13.1.0 (beta)&quot;: the same numbers written differently.</extracomment>
+        <translation>Questa copia di %1, %2, è la stessa versione di quella pubblicata, %3. Non c’è nulla da aggiornare.</translation>
+    </message>
+    <message>
+        <source>New %1</source>
+        <extracomment>The update dialog&apos;s first version line: %1 is the published line as it stands, in English, such as &quot;Version 0.14.0.0 (beta)&quot;; it may also be empty or any other text.</extracomment>
+        <translation>Nuova: %1</translation>
+    </message>
+    <message>
+        <source>Current %1</source>
+        <extracomment>The update dialog&apos;s second version line: %1 is this copy&apos;s version in the published line&apos;s form, in English: &quot;Version 0.13.1.0 (beta)&quot;.</extracomment>
+        <translation>Installata: %1</translation>
+    </message>
+    <message>
+        <source>The published version %1 is older than this one, %2, so it was not installed. Nothing was changed.</source>
+        <extracomment>%1 and %2 are version numbers such as &quot;0.12.0.0 (beta)&quot;.</extracomment>
+        <translation>La versione pubblicata %1 è più vecchia di questa, %2, quindi non è stata installata. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>The published version is the same as this one, so it was not installed. Nothing was changed.</source>
+        <translation>La versione pubblicata è la stessa di questa, quindi non è stata installata. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>The published version is not a version number that can be compared with this one, so it was not installed. Nothing was changed.</source>
+        <translation>La versione pubblicata non è un numero di versione confrontabile con questo, quindi non è stata installata. Non è stato modificato nulla.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The published version information is not a version text: its first line is %n characters long, and a version text has at most %1, so no version is offered.</source>
+        <extracomment>%n counts the characters of the line (always more than %1); %1 is the most a version text may have, 64.</extracomment>
+        <translation>
+            <numerusform>Le informazioni sulla versione pubblicate non sono un testo di versione: la loro prima riga è lunga %n carattere, e un testo di versione ne ha al massimo %1, quindi non viene proposta alcuna versione.</numerusform>
+            <numerusform>Le informazioni sulla versione pubblicate non sono un testo di versione: la loro prima riga è lunga %n caratteri, e un testo di versione ne ha al massimo %1, quindi non viene proposta alcuna versione.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>VersionFileSignature</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 giorno</translation>
+    </message>
+    <message>
+        <source>%1, so it could not be confirmed.</source>
+        <extracomment>%1 is why the published version information was not trusted, such as &quot;The published version information is signed by an unknown key&quot;.</extracomment>
+        <translation>%1, quindi non è stato possibile confermare le informazioni sulla versione.</translation>
+    </message>
+    <message>
+        <source>The signature of the published version information is damaged</source>
+        <translation>La firma delle informazioni sulla versione pubblicate è danneggiata</translation>
+    </message>
+    <message>
+        <source>The published version information is signed by an unknown key</source>
+        <translation>Le informazioni sulla versione pubblicate sono firmate con una chiave sconosciuta</translation>
+    </message>
+    <message>
+        <source>The published version information does not match its signature (bad signature)</source>
+        <translation>Le informazioni sulla versione pubblicate non corrispondono alla loro firma (firma non valida)</translation>
+    </message>
+    <message>
+        <source>The published version information carries a genuine signature, but without the date of signing in the form %1 reads, so it could not be confirmed. The publisher has to sign it again.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>Le informazioni sulla versione pubblicate hanno una firma autentica, ma senza la data della firma nella forma che %1 legge, quindi non è stato possibile confermarle. L’editore deve firmarle di nuovo.</translation>
+    </message>
+    <message>
+        <source>The signature of the published version information names another version</source>
+        <translation>La firma delle informazioni sulla versione pubblicate indica un’altra versione</translation>
+    </message>
+    <message>
+        <source>The published version information could not be read</source>
+        <translation>Non è stato possibile leggere le informazioni sulla versione pubblicate</translation>
+    </message>
+    <message>
+        <source>The published version information is out of date: it was signed on %1, more than %2 ago, so it could not be confirmed. Try again later.</source>
+        <extracomment>%1 is a time such as &quot;2026-01-15 08:00 UTC&quot;; %2 a number of days, such as &quot;30 days&quot;.</extracomment>
+        <translation>Le informazioni sulla versione pubblicate sono scadute: sono state firmate il %1, più di %2 fa, quindi non è stato possibile confermarle. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>The published version information is signed with a date ahead of this computer&apos;s clock (%1), so it could not be confirmed. The clock of this computer or of the update server is wrong.</source>
+        <extracomment>%1 is a time such as &quot;2026-01-15 08:00 UTC&quot;.</extracomment>
+        <translation>Le informazioni sulla versione pubblicate sono firmate con una data successiva a quella dell’orologio di questo computer (%1), quindi non è stato possibile confermarle. L’orologio di questo computer o quello del server degli aggiornamenti è sbagliato.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s clock is ahead: it says %1, but the update server&apos;s clock says %2. By the server&apos;s clock the published version information (signed on %3) is current, but by this computer&apos;s it is not, so it could not be confirmed. Set this computer&apos;s date and time right and check again.</source>
+        <extracomment>%1, %2 and %3 are times such as &quot;2026-01-15 08:00 UTC&quot;: this computer&apos;s, the update server&apos;s and the time of signing.</extracomment>
+        <translation>L’orologio di questo computer è avanti: indica %1, ma l’orologio del server degli aggiornamenti indica %2. Secondo l’orologio del server le informazioni sulla versione pubblicate (firmate il %3) sono valide, ma secondo quello di questo computer no, quindi non è stato possibile confermarle. Imposta correttamente data e ora di questo computer e verifica di nuovo.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s clock is behind: it says %1, but the update server&apos;s clock says %2. By the server&apos;s clock the published version information (signed on %3) is current, but by this computer&apos;s it is not, so it could not be confirmed. Set this computer&apos;s date and time right and check again.</source>
+        <extracomment>%1, %2 and %3 are times such as &quot;2026-01-15 08:00 UTC&quot;: this computer&apos;s, the update server&apos;s and the time of signing.</extracomment>
+        <translation>L’orologio di questo computer è indietro: indica %1, ma l’orologio del server degli aggiornamenti indica %2. Secondo l’orologio del server le informazioni sulla versione pubblicate (firmate il %3) sono valide, ma secondo quello di questo computer no, quindi non è stato possibile confermarle. Imposta correttamente data e ora di questo computer e verifica di nuovo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n giorno</numerusform>
+            <numerusform>%n giorni</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -349,6 +349,56 @@
     </message>
 </context>
 <context>
+    <name>SaveFailure</name>
+    <message>
+        <source>There is no space left on the disk for the new version. Nothing was changed.</source>
+        <translation>Er is geen ruimte meer op de schijf voor de nieuwe versie. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>There is no permission to write in the program&apos;s folder, so the new version cannot be put there. Nothing was changed.</source>
+        <translation>Er is geen toestemming om in de map van het programma te schrijven, dus de nieuwe versie kan daar niet worden neergezet. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The new version could not be saved beside the program (%1). Nothing was changed.</source>
+        <extracomment>%1 is the system&apos;s words for the problem.</extracomment>
+        <translation>De nieuwe versie kon niet naast het programma worden opgeslagen (%1). Er is niets gewijzigd.</translation>
+    </message>
+</context>
+<context>
+    <name>SelfReplace</name>
+    <message>
+        <source>There is no permission to change the program&apos;s folder, so the program could not be moved aside. Nothing was changed.</source>
+        <translation>Er is geen toestemming om de map van het programma te wijzigen, dus het programma kon niet opzij worden gezet. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The program could not be moved aside (%1). Nothing was changed.</source>
+        <translation>Het programma kon niet opzij worden gezet (%1). Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>There is no permission to change the program&apos;s folder, so the new version could not be put in place. Nothing was changed.</source>
+        <translation>Er is geen toestemming om de map van het programma te wijzigen, dus de nieuwe versie kon niet op zijn plaats worden gezet. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The new version could not be put in place (%1). Nothing was changed.</source>
+        <translation>De nieuwe versie kon niet op zijn plaats worden gezet (%1). Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The copy %1 left by an earlier update could not be removed. Nothing was changed.</source>
+        <extracomment>%1 is a file name, such as &quot;Quorvantis(old).exe&quot;, which stays as it is.</extracomment>
+        <translation>De kopie %1 die een eerdere update heeft achtergelaten, kon niet worden verwijderd. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The new version could not be put in place (%1), and the previous one is left as %2.</source>
+        <extracomment>%1 is the system&apos;s words for the problem; %2 a file name, such as &quot;Quorvantis(old).exe&quot;, which stays as it is.</extracomment>
+        <translation>De nieuwe versie kon niet op zijn plaats worden gezet (%1), en de vorige staat nu als %2.</translation>
+    </message>
+    <message>
+        <source>The previous program is left as %1.</source>
+        <extracomment>%1 is a file name, such as &quot;Quorvantis(old).exe&quot;, which stays as it is.</extracomment>
+        <translation>Het vorige programma staat nu als %1.</translation>
+    </message>
+</context>
+<context>
     <name>ShipDock</name>
     <message>
         <source>Drag ships to your board.</source>
@@ -364,6 +414,51 @@
         <source>x</source>
         <extracomment>The multiplication sign between a count and a ship&apos;s picture (&quot;3 x&quot;); it must fit in one cell.</extracomment>
         <translation>x</translation>
+    </message>
+</context>
+<context>
+    <name>Signature</name>
+    <message>
+        <source>The signature is valid</source>
+        <translation>De handtekening is geldig</translation>
+    </message>
+    <message>
+        <source>The signature of the new version is damaged</source>
+        <translation>De handtekening van de nieuwe versie is beschadigd</translation>
+    </message>
+    <message>
+        <source>The signature of the new version has a form this program does not accept</source>
+        <translation>De handtekening van de nieuwe versie heeft een vorm die dit programma niet accepteert</translation>
+    </message>
+    <message>
+        <source>The new version is signed by an unknown key</source>
+        <translation>De nieuwe versie is ondertekend met een onbekende sleutel</translation>
+    </message>
+    <message>
+        <source>The new version does not match its signature (bad signature)</source>
+        <extracomment>&quot;bad signature&quot; names the kind of fault, as the signing tool reports it.</extracomment>
+        <translation>De nieuwe versie komt niet overeen met haar handtekening (ongeldige handtekening)</translation>
+    </message>
+    <message>
+        <source>The signature&apos;s comment was altered (bad signature)</source>
+        <translation>Het commentaar van de handtekening is gewijzigd (ongeldige handtekening)</translation>
+    </message>
+    <message>
+        <source>The new version is signed for another version or another system</source>
+        <translation>De nieuwe versie is ondertekend voor een andere versie of een ander systeem</translation>
+    </message>
+    <message>
+        <source>The downloaded file could not be read back</source>
+        <translation>Het gedownloade bestand kon niet opnieuw worden gelezen</translation>
+    </message>
+    <message>
+        <source>The signature is valid.</source>
+        <translation>De handtekening is geldig.</translation>
+    </message>
+    <message>
+        <source>%1, so it was not installed. Nothing was changed.</source>
+        <extracomment>%1 is why the downloaded new version was refused, such as &quot;The new version is signed by an unknown key&quot;.</extracomment>
+        <translation>%1, dus de nieuwe versie is niet geïnstalleerd. Er is niets gewijzigd.</translation>
     </message>
 </context>
 <context>
@@ -396,6 +491,182 @@
         <source>Quality Assurance: %1</source>
         <extracomment>A credit line: %1 is the name of the person who tested the game.</extracomment>
         <translation>Kwaliteitsbewaking: %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>The About dialog&apos;s version line: %1 is the version, such as &quot;0.13.1.0 (beta)&quot;, which stays as it is.</extracomment>
+        <translation>Versie %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFetch</name>
+    <message>
+        <source>The update server redirected the download to another address, which is refused.</source>
+        <translation>De updateserver heeft de download naar een ander adres omgeleid; dat wordt geweigerd.</translation>
+    </message>
+    <message>
+        <source>The update server answered that the file had not changed, although it was asked for the whole file, so the file was not sent (status 304).</source>
+        <extracomment>304 is the HTTP status, which stays as it is.</extracomment>
+        <translation>De updateserver antwoordde dat het bestand niet was gewijzigd, hoewel om het hele bestand was gevraagd, dus het bestand is niet verzonden (status 304).</translation>
+    </message>
+    <message>
+        <source>The update server sent only a part of the file, although it was asked for the whole file (status 206).</source>
+        <extracomment>206 is the HTTP status, which stays as it is.</extracomment>
+        <translation>De updateserver heeft maar een deel van het bestand verzonden, hoewel om het hele bestand was gevraagd (status 206).</translation>
+    </message>
+    <message>
+        <source>The update server does not allow the file to be fetched (error %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 403.</extracomment>
+        <translation>De updateserver staat niet toe dat het bestand wordt opgehaald (fout %1).</translation>
+    </message>
+    <message>
+        <source>The file is not on the update server (error %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 404.</extracomment>
+        <translation>Het bestand staat niet op de updateserver (fout %1).</translation>
+    </message>
+    <message>
+        <source>The update server is busy. Try again later (error %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 503.</extracomment>
+        <translation>De updateserver is bezet. Probeer het later opnieuw (fout %1).</translation>
+    </message>
+    <message>
+        <source>The update server answered without sending the file (status %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 204.</extracomment>
+        <translation>De updateserver antwoordde zonder het bestand te verzenden (status %1).</translation>
+    </message>
+    <message>
+        <source>The update server has a problem and could not send the file. Try again later (error %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 500.</extracomment>
+        <translation>De updateserver heeft een probleem en kon het bestand niet verzenden. Probeer het later opnieuw (fout %1).</translation>
+    </message>
+    <message>
+        <source>The update server refused to send the file (error %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 400.</extracomment>
+        <translation>De updateserver weigerde het bestand te verzenden (fout %1).</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server %1 is valid only from %2, but this computer&apos;s clock says it is %3, so no secure connection was made. This computer&apos;s clock is probably behind: set its date and time right and check again.</source>
+        <extracomment>%1 is the update server&apos;s name; %2 and %3 are dates such as &quot;2026-01-15&quot;.</extracomment>
+        <translation>Het certificaat van de updateserver %1 is pas geldig vanaf %2, maar de klok van deze computer zegt dat het %3 is, dus er is geen beveiligde verbinding gemaakt. De klok van deze computer loopt waarschijnlijk achter: stel de datum en tijd goed in en controleer opnieuw.</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server %1 expired on %2, and this computer&apos;s clock says it is %3, so no secure connection was made. If this computer&apos;s clock is ahead, set its date and time right and check again; otherwise the server&apos;s certificate has run out.</source>
+        <extracomment>%1 is the update server&apos;s name; %2 and %3 are dates such as &quot;2026-01-15&quot;.</extracomment>
+        <translation>Het certificaat van de updateserver %1 is verlopen op %2, en de klok van deze computer zegt dat het %3 is, dus er is geen beveiligde verbinding gemaakt. Als de klok van deze computer voorloopt, stel de datum en tijd dan goed in en controleer opnieuw; anders is het certificaat van de server verlopen.</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size in megabytes, such as &quot;4 MB&quot;.</extracomment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <extracomment>A size in kilobytes, such as &quot;64 KB&quot;.</extracomment>
+        <translation>%1 KB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <extracomment>A size below a kilobyte.</extracomment>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <extracomment>A duration of two minutes or more, inserted into &quot;did not finish within %1&quot;.</extracomment>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>A duration, inserted into &quot;did not finish within %1&quot; and &quot;nothing arrived for %1&quot;.</extracomment>
+        <translation>1 seconde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The update server is too slow: the transfer did not finish within %1.</source>
+        <extracomment>%1 is a duration, such as &quot;15 seconds&quot; or &quot;10 minutes&quot;.</extracomment>
+        <translation>De updateserver is te traag: de overdracht was niet binnen %1 klaar.</translation>
+    </message>
+    <message>
+        <source>The update server is too slow: nothing arrived for %1.</source>
+        <extracomment>%1 is a duration, such as &quot;30 seconds&quot;.</extracomment>
+        <translation>De updateserver is te traag: er kwam %1 lang niets binnen.</translation>
+    </message>
+    <message>
+        <source>The update server sent the file compressed although it was asked for the file as it is. A compressed file is refused.</source>
+        <translation>De updateserver heeft het bestand gecomprimeerd verzonden, hoewel om het bestand zoals het is was gevraagd. Een gecomprimeerd bestand wordt geweigerd.</translation>
+    </message>
+    <message>
+        <source>The update server sent the file without announcing its length, so a transfer cut short could not be told from a whole file. It is refused.</source>
+        <translation>De updateserver heeft het bestand verzonden zonder de lengte aan te kondigen, dus een afgebroken overdracht zou niet van een heel bestand te onderscheiden zijn. Het wordt geweigerd.</translation>
+    </message>
+    <message>
+        <source>The file on the update server is too large (more than %1).</source>
+        <extracomment>%1 is a size, such as &quot;4 MB&quot;.</extracomment>
+        <translation>Het bestand op de updateserver is te groot (meer dan %1).</translation>
+    </message>
+    <message>
+        <source>The update server %1 refused the connection.</source>
+        <extracomment>%1 is the update server&apos;s name.</extracomment>
+        <translation>De updateserver %1 heeft de verbinding geweigerd.</translation>
+    </message>
+    <message>
+        <source>The update server %1 was not found. Check the network connection.</source>
+        <extracomment>%1 is the update server&apos;s name.</extracomment>
+        <translation>De updateserver %1 is niet gevonden. Controleer de netwerkverbinding.</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server %1 is not trusted (%2), so no secure connection was made.</source>
+        <extracomment>%1 is the update server&apos;s name; %2 the system&apos;s words for the problem.</extracomment>
+        <translation>Het certificaat van de updateserver %1 wordt niet vertrouwd (%2), dus er is geen beveiligde verbinding gemaakt.</translation>
+    </message>
+    <message>
+        <source>No secure connection to the update server %1 could be made.</source>
+        <extracomment>%1 is the update server&apos;s name.</extracomment>
+        <translation>Er kon geen beveiligde verbinding met de updateserver %1 worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not take the connection to the update server (%1).</source>
+        <extracomment>%1 is the system&apos;s words for the problem.</extracomment>
+        <translation>De proxyserver kon de verbinding met de updateserver niet overnemen (%1).</translation>
+    </message>
+    <message>
+        <source>The network is not available. Check the network connection.</source>
+        <translation>Het netwerk is niet beschikbaar. Controleer de netwerkverbinding.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached (%1).</source>
+        <extracomment>%1 is the system&apos;s words for the problem.</extracomment>
+        <translation>De updateserver was niet bereikbaar (%1).</translation>
+    </message>
+    <message>
+        <source>The proxy server %1 closed the connection before the file from the update server %2 was complete.</source>
+        <extracomment>%1 is the proxy server&apos;s name and port, such as &quot;proxy.example:3128&quot;; %2 the update server&apos;s name.</extracomment>
+        <translation>De proxyserver %1 heeft de verbinding gesloten voordat het bestand van de updateserver %2 compleet was.</translation>
+    </message>
+    <message>
+        <source>The update server closed the connection before the file was complete.</source>
+        <translation>De updateserver heeft de verbinding gesloten voordat het bestand compleet was.</translation>
+    </message>
+    <message>
+        <source>The proxy server %1 asks for a user name and password, which %2 cannot give, so the update server %3 was not reached.</source>
+        <extracomment>%1 is the proxy server&apos;s name and port; %2 the program&apos;s name; %3 the update server&apos;s name.</extracomment>
+        <translation>De proxyserver %1 vraagt om een gebruikersnaam en wachtwoord, die %2 niet kan geven, dus de updateserver %3 is niet bereikt.</translation>
+    </message>
+    <message>
+        <source>The proxy server %1 did not open a connection to the update server %2: the proxy is down or refused it.</source>
+        <extracomment>%1 is the proxy server&apos;s name and port; %2 the update server&apos;s name.</extracomment>
+        <translation>De proxyserver %1 heeft geen verbinding met de updateserver %2 geopend: de proxy is niet bereikbaar of heeft die geweigerd.</translation>
     </message>
 </context>
 <context>
@@ -460,6 +731,229 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TSelfUpdate</name>
+    <message>
+        <source>No version of %1 is published for this system, so it cannot update itself. Nothing was changed.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>Er is geen versie van %1 voor dit systeem gepubliceerd, dus het kan zichzelf niet bijwerken. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>This copy of %1 was built without a key to check updates with, so it cannot update itself. Nothing was changed.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>Deze kopie van %1 is gebouwd zonder sleutel om updates te controleren, dus ze kan zichzelf niet bijwerken. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Downloading the new version...</source>
+        <translation>De nieuwe versie wordt gedownload...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>The update was cancelled. Nothing was changed.</source>
+        <translation>De update is geannuleerd. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The signature of the new version could not be fetched. %1</source>
+        <translation>De handtekening van de nieuwe versie kon niet worden opgehaald. %1</translation>
+    </message>
+    <message>
+        <source>The new version could not be made executable. Nothing was changed.</source>
+        <translation>De nieuwe versie kon niet uitvoerbaar worden gemaakt. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The new version could not be started, so the previous one was put back. Nothing was changed.</source>
+        <translation>De nieuwe versie kon niet worden gestart, dus de vorige is teruggezet. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The new version could not be started. %1</source>
+        <translation>De nieuwe versie kon niet worden gestart. %1</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <extracomment>The title of the message that tells why an update was not made.</extracomment>
+        <translation>Update mislukt</translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateService</name>
+    <message>
+        <source>No update available</source>
+        <extracomment>The title of the message that the program is up to date, or that nothing newer can be installed.</extracomment>
+        <translation>Geen update beschikbaar</translation>
+    </message>
+    <message>
+        <source>The published version information has no signature, so it could not be confirmed.</source>
+        <translation>De gepubliceerde versie-informatie heeft geen handtekening, dus die kon niet worden bevestigd.</translation>
+    </message>
+    <message>
+        <source>The signature of the published version information could not be fetched. %1</source>
+        <translation>De handtekening van de gepubliceerde versie-informatie kon niet worden opgehaald. %1</translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <extracomment>The title of the message that tells why a check for updates did not end.</extracomment>
+        <translation>Controleren op updates mislukt</translation>
+    </message>
+    <message>
+        <source>%1 is up to date.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>%1 is bijgewerkt.</translation>
+    </message>
+    <message>
+        <source>The signature of the new version could not be fetched. %1</source>
+        <extracomment>%1 is why, such as &quot;The update server is busy. Try again later (error 503).&quot;</extracomment>
+        <translation>De handtekening van de nieuwe versie kon niet worden opgehaald. %1</translation>
+    </message>
+    <message>
+        <source>%1, so it is not offered.</source>
+        <extracomment>%1 is why the new version&apos;s signature was refused, such as &quot;The new version is signed by an unknown key&quot;.</extracomment>
+        <translation>%1, dus de nieuwe versie wordt niet aangeboden.</translation>
+    </message>
+    <message>
+        <source>Update not installed</source>
+        <extracomment>The title of the message that tells why an offered version was not installed.</extracomment>
+        <translation>Update niet geïnstalleerd</translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateSuggestionForm</name>
+    <message>
+        <source>Update available</source>
+        <extracomment>The update dialog&apos;s window title, and its heading.</extracomment>
+        <translation>Update beschikbaar</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <extracomment>Answers &quot;Download it now?&quot;: downloads and installs the new version.</extracomment>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Answers &quot;Download it now?&quot;: closes the dialog.</extracomment>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Download it now?</source>
+        <extracomment>Asked below the two version lines; the buttons answer &quot;Yes&quot; or &quot;No&quot;.</extracomment>
+        <translation>Nu downloaden?</translation>
+    </message>
+</context>
+<context>
+    <name>VersionCheck</name>
+    <message>
+        <source>The published version information begins with an invisible mark (a UTF-8 byte-order mark) that %1 does not read, so no version is offered. The publisher has to publish it again without the mark.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>De gepubliceerde versie-informatie begint met een onzichtbare markering (een UTF-8-bytevolgordemarkering) die %1 niet leest, dus er wordt geen versie aangeboden. De uitgever moet de informatie opnieuw publiceren zonder de markering.</translation>
+    </message>
+    <message>
+        <source>This copy of %1, %2, is newer than the published version, %3. There is nothing to update.</source>
+        <extracomment>%1 is the program&apos;s name; %2 and %3 are version numbers such as &quot;0.13.1.0 (beta)&quot;.</extracomment>
+        <translation>Deze kopie van %1, %2, is nieuwer dan de gepubliceerde versie, %3. Er valt niets bij te werken.</translation>
+    </message>
+    <message>
+        <source>This copy of %1, %2, is the same version as the published one, %3. There is nothing to update.</source>
+        <extracomment>%1 is the program&apos;s name; %2 and %3 are version numbers such as &quot;0.13.1.0&quot; and &quot;0.13.1.0 (beta)&quot;: the same numbers written differently.</extracomment>
+        <translation>Deze kopie van %1, %2, is dezelfde versie als de gepubliceerde, %3. Er valt niets bij te werken.</translation>
+    </message>
+    <message>
+        <source>New %1</source>
+        <extracomment>The update dialog&apos;s first version line: %1 is the published line as it stands, in English, such as &quot;Version 0.14.0.0 (beta)&quot;; it may also be empty or any other text.</extracomment>
+        <translation>Nieuw: %1</translation>
+    </message>
+    <message>
+        <source>Current %1</source>
+        <extracomment>The update dialog&apos;s second version line: %1 is this copy&apos;s version in the published line&apos;s form, in English: &quot;Version 0.13.1.0 (beta)&quot;.</extracomment>
+        <translation>Geïnstalleerd: %1</translation>
+    </message>
+    <message>
+        <source>The published version %1 is older than this one, %2, so it was not installed. Nothing was changed.</source>
+        <extracomment>%1 and %2 are version numbers such as &quot;0.12.0.0 (beta)&quot;.</extracomment>
+        <translation>De gepubliceerde versie %1 is ouder dan deze, %2, dus ze is niet geïnstalleerd. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The published version is the same as this one, so it was not installed. Nothing was changed.</source>
+        <translation>De gepubliceerde versie is dezelfde als deze, dus ze is niet geïnstalleerd. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The published version is not a version number that can be compared with this one, so it was not installed. Nothing was changed.</source>
+        <translation>De gepubliceerde versie is geen versienummer dat met dit nummer kan worden vergeleken, dus ze is niet geïnstalleerd. Er is niets gewijzigd.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The published version information is not a version text: its first line is %n characters long, and a version text has at most %1, so no version is offered.</source>
+        <extracomment>%n counts the characters of the line (always more than %1); %1 is the most a version text may have, 64.</extracomment>
+        <translation>
+            <numerusform>De gepubliceerde versie-informatie is geen versietekst: de eerste regel is %n teken lang, en een versietekst heeft er hoogstens %1, dus er wordt geen versie aangeboden.</numerusform>
+            <numerusform>De gepubliceerde versie-informatie is geen versietekst: de eerste regel is %n tekens lang, en een versietekst heeft er hoogstens %1, dus er wordt geen versie aangeboden.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>VersionFileSignature</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 dag</translation>
+    </message>
+    <message>
+        <source>%1, so it could not be confirmed.</source>
+        <extracomment>%1 is why the published version information was not trusted, such as &quot;The published version information is signed by an unknown key&quot;.</extracomment>
+        <translation>%1, dus de versie-informatie kon niet worden bevestigd.</translation>
+    </message>
+    <message>
+        <source>The signature of the published version information is damaged</source>
+        <translation>De handtekening van de gepubliceerde versie-informatie is beschadigd</translation>
+    </message>
+    <message>
+        <source>The published version information is signed by an unknown key</source>
+        <translation>De gepubliceerde versie-informatie is ondertekend met een onbekende sleutel</translation>
+    </message>
+    <message>
+        <source>The published version information does not match its signature (bad signature)</source>
+        <translation>De gepubliceerde versie-informatie komt niet overeen met de handtekening (ongeldige handtekening)</translation>
+    </message>
+    <message>
+        <source>The published version information carries a genuine signature, but without the date of signing in the form %1 reads, so it could not be confirmed. The publisher has to sign it again.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>De gepubliceerde versie-informatie heeft een echte handtekening, maar zonder de datum van ondertekening in de vorm die %1 leest, dus die kon niet worden bevestigd. De uitgever moet de informatie opnieuw ondertekenen.</translation>
+    </message>
+    <message>
+        <source>The signature of the published version information names another version</source>
+        <translation>De handtekening van de gepubliceerde versie-informatie noemt een andere versie</translation>
+    </message>
+    <message>
+        <source>The published version information could not be read</source>
+        <translation>De gepubliceerde versie-informatie kon niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>The published version information is out of date: it was signed on %1, more than %2 ago, so it could not be confirmed. Try again later.</source>
+        <extracomment>%1 is a time such as &quot;2026-01-15 08:00 UTC&quot;; %2 a number of days, such as &quot;30 days&quot;.</extracomment>
+        <translation>De gepubliceerde versie-informatie is verouderd: die is ondertekend op %1, meer dan %2 geleden, dus die kon niet worden bevestigd. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>The published version information is signed with a date ahead of this computer&apos;s clock (%1), so it could not be confirmed. The clock of this computer or of the update server is wrong.</source>
+        <extracomment>%1 is a time such as &quot;2026-01-15 08:00 UTC&quot;.</extracomment>
+        <translation>De gepubliceerde versie-informatie is ondertekend met een datum die voor de klok van deze computer ligt (%1), dus die kon niet worden bevestigd. De klok van deze computer of die van de updateserver staat verkeerd.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s clock is ahead: it says %1, but the update server&apos;s clock says %2. By the server&apos;s clock the published version information (signed on %3) is current, but by this computer&apos;s it is not, so it could not be confirmed. Set this computer&apos;s date and time right and check again.</source>
+        <extracomment>%1, %2 and %3 are times such as &quot;2026-01-15 08:00 UTC&quot;: this computer&apos;s, the update server&apos;s and the time of signing.</extracomment>
+        <translation>De klok van deze computer loopt voor: die zegt %1, maar de klok van de updateserver zegt %2. Volgens de klok van de server is de gepubliceerde versie-informatie (ondertekend op %3) actueel, maar volgens die van deze computer niet, dus die kon niet worden bevestigd. Stel de datum en tijd van deze computer goed in en controleer opnieuw.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s clock is behind: it says %1, but the update server&apos;s clock says %2. By the server&apos;s clock the published version information (signed on %3) is current, but by this computer&apos;s it is not, so it could not be confirmed. Set this computer&apos;s date and time right and check again.</source>
+        <extracomment>%1, %2 and %3 are times such as &quot;2026-01-15 08:00 UTC&quot;: this computer&apos;s, the update server&apos;s and the time of signing.</extracomment>
+        <translation>De klok van deze computer loopt achter: die zegt %1, maar de klok van de updateserver zegt %2. Volgens de klok van de server is de gepubliceerde versie-informatie (ondertekend op %3) actueel, maar volgens die van deze computer niet, dus die kon niet worden bevestigd. Stel de datum en tijd van deze computer goed in en controleer opnieuw.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n dag</numerusform>
+            <numerusform>%n dagen</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -356,6 +356,56 @@
     </message>
 </context>
 <context>
+    <name>SaveFailure</name>
+    <message>
+        <source>There is no space left on the disk for the new version. Nothing was changed.</source>
+        <translation>Na dysku nie ma już miejsca na nową wersję. Niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>There is no permission to write in the program&apos;s folder, so the new version cannot be put there. Nothing was changed.</source>
+        <translation>Brak uprawnień do zapisu w folderze programu, więc nie można tam umieścić nowej wersji. Niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>The new version could not be saved beside the program (%1). Nothing was changed.</source>
+        <extracomment>%1 is the system&apos;s words for the problem.</extracomment>
+        <translation>Nie udało się zapisać nowej wersji obok programu (%1). Niczego nie zmieniono.</translation>
+    </message>
+</context>
+<context>
+    <name>SelfReplace</name>
+    <message>
+        <source>There is no permission to change the program&apos;s folder, so the program could not be moved aside. Nothing was changed.</source>
+        <translation>Brak uprawnień do zmiany folderu programu, więc nie udało się odłożyć programu na bok. Niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>The program could not be moved aside (%1). Nothing was changed.</source>
+        <translation>Nie udało się odłożyć programu na bok (%1). Niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>There is no permission to change the program&apos;s folder, so the new version could not be put in place. Nothing was changed.</source>
+        <translation>Brak uprawnień do zmiany folderu programu, więc nie udało się umieścić nowej wersji na miejscu. Niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>The new version could not be put in place (%1). Nothing was changed.</source>
+        <translation>Nie udało się umieścić nowej wersji na miejscu (%1). Niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>The copy %1 left by an earlier update could not be removed. Nothing was changed.</source>
+        <extracomment>%1 is a file name, such as &quot;Quorvantis(old).exe&quot;, which stays as it is.</extracomment>
+        <translation>Nie udało się usunąć kopii %1 pozostawionej przez wcześniejszą aktualizację. Niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>The new version could not be put in place (%1), and the previous one is left as %2.</source>
+        <extracomment>%1 is the system&apos;s words for the problem; %2 a file name, such as &quot;Quorvantis(old).exe&quot;, which stays as it is.</extracomment>
+        <translation>Nie udało się umieścić nowej wersji na miejscu (%1), a poprzednia pozostała jako %2.</translation>
+    </message>
+    <message>
+        <source>The previous program is left as %1.</source>
+        <extracomment>%1 is a file name, such as &quot;Quorvantis(old).exe&quot;, which stays as it is.</extracomment>
+        <translation>Poprzedni program pozostał jako %1.</translation>
+    </message>
+</context>
+<context>
     <name>ShipDock</name>
     <message>
         <source>Drag ships to your board.</source>
@@ -371,6 +421,51 @@
         <source>x</source>
         <extracomment>The multiplication sign between a count and a ship&apos;s picture (&quot;3 x&quot;); it must fit in one cell.</extracomment>
         <translation>x</translation>
+    </message>
+</context>
+<context>
+    <name>Signature</name>
+    <message>
+        <source>The signature is valid</source>
+        <translation>Podpis jest prawidłowy</translation>
+    </message>
+    <message>
+        <source>The signature of the new version is damaged</source>
+        <translation>Podpis nowej wersji jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>The signature of the new version has a form this program does not accept</source>
+        <translation>Podpis nowej wersji ma postać, której ten program nie akceptuje</translation>
+    </message>
+    <message>
+        <source>The new version is signed by an unknown key</source>
+        <translation>Nowa wersja jest podpisana nieznanym kluczem</translation>
+    </message>
+    <message>
+        <source>The new version does not match its signature (bad signature)</source>
+        <extracomment>&quot;bad signature&quot; names the kind of fault, as the signing tool reports it.</extracomment>
+        <translation>Nowa wersja nie zgadza się ze swoim podpisem (nieprawidłowy podpis)</translation>
+    </message>
+    <message>
+        <source>The signature&apos;s comment was altered (bad signature)</source>
+        <translation>Komentarz podpisu został zmieniony (nieprawidłowy podpis)</translation>
+    </message>
+    <message>
+        <source>The new version is signed for another version or another system</source>
+        <translation>Nowa wersja jest podpisana dla innej wersji lub innego systemu</translation>
+    </message>
+    <message>
+        <source>The downloaded file could not be read back</source>
+        <translation>Nie udało się ponownie odczytać pobranego pliku</translation>
+    </message>
+    <message>
+        <source>The signature is valid.</source>
+        <translation>Podpis jest prawidłowy.</translation>
+    </message>
+    <message>
+        <source>%1, so it was not installed. Nothing was changed.</source>
+        <extracomment>%1 is why the downloaded new version was refused, such as &quot;The new version is signed by an unknown key&quot;.</extracomment>
+        <translation>%1, więc nowa wersja nie została zainstalowana. Niczego nie zmieniono.</translation>
     </message>
 </context>
 <context>
@@ -403,6 +498,185 @@
         <source>Quality Assurance: %1</source>
         <extracomment>A credit line: %1 is the name of the person who tested the game.</extracomment>
         <translation>Kontrola jakości: %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>The About dialog&apos;s version line: %1 is the version, such as &quot;0.13.1.0 (beta)&quot;, which stays as it is.</extracomment>
+        <translation>Wersja %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFetch</name>
+    <message>
+        <source>The update server redirected the download to another address, which is refused.</source>
+        <translation>Serwer aktualizacji przekierował pobieranie pod inny adres, co jest odrzucane.</translation>
+    </message>
+    <message>
+        <source>The update server answered that the file had not changed, although it was asked for the whole file, so the file was not sent (status 304).</source>
+        <extracomment>304 is the HTTP status, which stays as it is.</extracomment>
+        <translation>Serwer aktualizacji odpowiedział, że plik się nie zmienił, choć poproszono o cały plik, więc plik nie został wysłany (status 304).</translation>
+    </message>
+    <message>
+        <source>The update server sent only a part of the file, although it was asked for the whole file (status 206).</source>
+        <extracomment>206 is the HTTP status, which stays as it is.</extracomment>
+        <translation>Serwer aktualizacji wysłał tylko część pliku, choć poproszono o cały plik (status 206).</translation>
+    </message>
+    <message>
+        <source>The update server does not allow the file to be fetched (error %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 403.</extracomment>
+        <translation>Serwer aktualizacji nie pozwala pobrać pliku (błąd %1).</translation>
+    </message>
+    <message>
+        <source>The file is not on the update server (error %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 404.</extracomment>
+        <translation>Pliku nie ma na serwerze aktualizacji (błąd %1).</translation>
+    </message>
+    <message>
+        <source>The update server is busy. Try again later (error %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 503.</extracomment>
+        <translation>Serwer aktualizacji jest zajęty. Spróbuj ponownie później (błąd %1).</translation>
+    </message>
+    <message>
+        <source>The update server answered without sending the file (status %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 204.</extracomment>
+        <translation>Serwer aktualizacji odpowiedział bez wysłania pliku (status %1).</translation>
+    </message>
+    <message>
+        <source>The update server has a problem and could not send the file. Try again later (error %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 500.</extracomment>
+        <translation>Serwer aktualizacji ma problem i nie mógł wysłać pliku. Spróbuj ponownie później (błąd %1).</translation>
+    </message>
+    <message>
+        <source>The update server refused to send the file (error %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 400.</extracomment>
+        <translation>Serwer aktualizacji odmówił wysłania pliku (błąd %1).</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server %1 is valid only from %2, but this computer&apos;s clock says it is %3, so no secure connection was made. This computer&apos;s clock is probably behind: set its date and time right and check again.</source>
+        <extracomment>%1 is the update server&apos;s name; %2 and %3 are dates such as &quot;2026-01-15&quot;.</extracomment>
+        <translation>Certyfikat serwera aktualizacji %1 jest ważny dopiero od %2, ale zegar tego komputera wskazuje %3, więc nie nawiązano bezpiecznego połączenia. Zegar tego komputera prawdopodobnie się spóźnia: ustaw poprawnie datę i godzinę i sprawdź ponownie.</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server %1 expired on %2, and this computer&apos;s clock says it is %3, so no secure connection was made. If this computer&apos;s clock is ahead, set its date and time right and check again; otherwise the server&apos;s certificate has run out.</source>
+        <extracomment>%1 is the update server&apos;s name; %2 and %3 are dates such as &quot;2026-01-15&quot;.</extracomment>
+        <translation>Certyfikat serwera aktualizacji %1 wygasł %2, a zegar tego komputera wskazuje %3, więc nie nawiązano bezpiecznego połączenia. Jeśli zegar tego komputera się spieszy, ustaw poprawnie datę i godzinę i sprawdź ponownie; w przeciwnym razie certyfikat serwera wygasł.</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size in megabytes, such as &quot;4 MB&quot;.</extracomment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <extracomment>A size in kilobytes, such as &quot;64 KB&quot;.</extracomment>
+        <translation>%1 KB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <extracomment>A size below a kilobyte.</extracomment>
+        <translation>
+            <numerusform>%n bajt</numerusform>
+            <numerusform>%n bajty</numerusform>
+            <numerusform>%n bajtów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <extracomment>A duration of two minutes or more, inserted into &quot;did not finish within %1&quot;.</extracomment>
+        <translation>
+            <numerusform>%n minutę</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>A duration, inserted into &quot;did not finish within %1&quot; and &quot;nothing arrived for %1&quot;.</extracomment>
+        <translation>1 sekundę</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n sekundę</numerusform>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekund</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The update server is too slow: the transfer did not finish within %1.</source>
+        <extracomment>%1 is a duration, such as &quot;15 seconds&quot; or &quot;10 minutes&quot;.</extracomment>
+        <translation>Serwer aktualizacji jest zbyt wolny: przesyłanie nie zakończyło się w wyznaczonym czasie (%1).</translation>
+    </message>
+    <message>
+        <source>The update server is too slow: nothing arrived for %1.</source>
+        <extracomment>%1 is a duration, such as &quot;30 seconds&quot;.</extracomment>
+        <translation>Serwer aktualizacji jest zbyt wolny: przez %1 nic nie dotarło.</translation>
+    </message>
+    <message>
+        <source>The update server sent the file compressed although it was asked for the file as it is. A compressed file is refused.</source>
+        <translation>Serwer aktualizacji wysłał plik skompresowany, choć poproszono o plik w oryginalnej postaci. Plik skompresowany jest odrzucany.</translation>
+    </message>
+    <message>
+        <source>The update server sent the file without announcing its length, so a transfer cut short could not be told from a whole file. It is refused.</source>
+        <translation>Serwer aktualizacji wysłał plik bez zapowiedzenia jego długości, więc przerwanego przesyłania nie dałoby się odróżnić od całego pliku. Plik jest odrzucany.</translation>
+    </message>
+    <message>
+        <source>The file on the update server is too large (more than %1).</source>
+        <extracomment>%1 is a size, such as &quot;4 MB&quot;.</extracomment>
+        <translation>Plik na serwerze aktualizacji jest za duży (ponad %1).</translation>
+    </message>
+    <message>
+        <source>The update server %1 refused the connection.</source>
+        <extracomment>%1 is the update server&apos;s name.</extracomment>
+        <translation>Serwer aktualizacji %1 odrzucił połączenie.</translation>
+    </message>
+    <message>
+        <source>The update server %1 was not found. Check the network connection.</source>
+        <extracomment>%1 is the update server&apos;s name.</extracomment>
+        <translation>Nie znaleziono serwera aktualizacji %1. Sprawdź połączenie sieciowe.</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server %1 is not trusted (%2), so no secure connection was made.</source>
+        <extracomment>%1 is the update server&apos;s name; %2 the system&apos;s words for the problem.</extracomment>
+        <translation>Certyfikat serwera aktualizacji %1 nie jest zaufany (%2), więc nie nawiązano bezpiecznego połączenia.</translation>
+    </message>
+    <message>
+        <source>No secure connection to the update server %1 could be made.</source>
+        <extracomment>%1 is the update server&apos;s name.</extracomment>
+        <translation>Nie udało się nawiązać bezpiecznego połączenia z serwerem aktualizacji %1.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not take the connection to the update server (%1).</source>
+        <extracomment>%1 is the system&apos;s words for the problem.</extracomment>
+        <translation>Serwer proxy nie mógł przejąć połączenia z serwerem aktualizacji (%1).</translation>
+    </message>
+    <message>
+        <source>The network is not available. Check the network connection.</source>
+        <translation>Sieć jest niedostępna. Sprawdź połączenie sieciowe.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached (%1).</source>
+        <extracomment>%1 is the system&apos;s words for the problem.</extracomment>
+        <translation>Nie udało się połączyć z serwerem aktualizacji (%1).</translation>
+    </message>
+    <message>
+        <source>The proxy server %1 closed the connection before the file from the update server %2 was complete.</source>
+        <extracomment>%1 is the proxy server&apos;s name and port, such as &quot;proxy.example:3128&quot;; %2 the update server&apos;s name.</extracomment>
+        <translation>Serwer proxy %1 zamknął połączenie, zanim plik z serwera aktualizacji %2 był kompletny.</translation>
+    </message>
+    <message>
+        <source>The update server closed the connection before the file was complete.</source>
+        <translation>Serwer aktualizacji zamknął połączenie, zanim plik był kompletny.</translation>
+    </message>
+    <message>
+        <source>The proxy server %1 asks for a user name and password, which %2 cannot give, so the update server %3 was not reached.</source>
+        <extracomment>%1 is the proxy server&apos;s name and port; %2 the program&apos;s name; %3 the update server&apos;s name.</extracomment>
+        <translation>Serwer proxy %1 prosi o nazwę użytkownika i hasło, których %2 nie może podać, więc nie połączono się z serwerem aktualizacji %3.</translation>
+    </message>
+    <message>
+        <source>The proxy server %1 did not open a connection to the update server %2: the proxy is down or refused it.</source>
+        <extracomment>%1 is the proxy server&apos;s name and port; %2 the update server&apos;s name.</extracomment>
+        <translation>Serwer proxy %1 nie otworzył połączenia z serwerem aktualizacji %2: proxy nie działa lub je odrzuciło.</translation>
     </message>
 </context>
 <context>
@@ -468,6 +742,231 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TSelfUpdate</name>
+    <message>
+        <source>No version of %1 is published for this system, so it cannot update itself. Nothing was changed.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>Dla tego systemu nie opublikowano żadnej wersji programu %1, więc nie może się on sam zaktualizować. Niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>This copy of %1 was built without a key to check updates with, so it cannot update itself. Nothing was changed.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>Ta kopia programu %1 została zbudowana bez klucza do sprawdzania aktualizacji, więc nie może się sama zaktualizować. Niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>Downloading the new version...</source>
+        <translation>Pobieranie nowej wersji...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>The update was cancelled. Nothing was changed.</source>
+        <translation>Aktualizacja została anulowana. Niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>The signature of the new version could not be fetched. %1</source>
+        <translation>Nie udało się pobrać podpisu nowej wersji. %1</translation>
+    </message>
+    <message>
+        <source>The new version could not be made executable. Nothing was changed.</source>
+        <translation>Nie udało się uczynić nowej wersji wykonywalną. Niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>The new version could not be started, so the previous one was put back. Nothing was changed.</source>
+        <translation>Nie udało się uruchomić nowej wersji, więc przywrócono poprzednią. Niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>The new version could not be started. %1</source>
+        <translation>Nie udało się uruchomić nowej wersji. %1</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <extracomment>The title of the message that tells why an update was not made.</extracomment>
+        <translation>Aktualizacja nie powiodła się</translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateService</name>
+    <message>
+        <source>No update available</source>
+        <extracomment>The title of the message that the program is up to date, or that nothing newer can be installed.</extracomment>
+        <translation>Brak dostępnych aktualizacji</translation>
+    </message>
+    <message>
+        <source>The published version information has no signature, so it could not be confirmed.</source>
+        <translation>Opublikowane informacje o wersji nie mają podpisu, więc nie udało się ich potwierdzić.</translation>
+    </message>
+    <message>
+        <source>The signature of the published version information could not be fetched. %1</source>
+        <translation>Nie udało się pobrać podpisu opublikowanych informacji o wersji. %1</translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <extracomment>The title of the message that tells why a check for updates did not end.</extracomment>
+        <translation>Sprawdzanie aktualizacji nie powiodło się</translation>
+    </message>
+    <message>
+        <source>%1 is up to date.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>%1 jest aktualny.</translation>
+    </message>
+    <message>
+        <source>The signature of the new version could not be fetched. %1</source>
+        <extracomment>%1 is why, such as &quot;The update server is busy. Try again later (error 503).&quot;</extracomment>
+        <translation>Nie udało się pobrać podpisu nowej wersji. %1</translation>
+    </message>
+    <message>
+        <source>%1, so it is not offered.</source>
+        <extracomment>%1 is why the new version&apos;s signature was refused, such as &quot;The new version is signed by an unknown key&quot;.</extracomment>
+        <translation>%1, więc nowa wersja nie jest proponowana.</translation>
+    </message>
+    <message>
+        <source>Update not installed</source>
+        <extracomment>The title of the message that tells why an offered version was not installed.</extracomment>
+        <translation>Aktualizacja nie została zainstalowana</translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateSuggestionForm</name>
+    <message>
+        <source>Update available</source>
+        <extracomment>The update dialog&apos;s window title, and its heading.</extracomment>
+        <translation>Dostępna aktualizacja</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <extracomment>Answers &quot;Download it now?&quot;: downloads and installs the new version.</extracomment>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Answers &quot;Download it now?&quot;: closes the dialog.</extracomment>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Download it now?</source>
+        <extracomment>Asked below the two version lines; the buttons answer &quot;Yes&quot; or &quot;No&quot;.</extracomment>
+        <translation>Pobrać ją teraz?</translation>
+    </message>
+</context>
+<context>
+    <name>VersionCheck</name>
+    <message>
+        <source>The published version information begins with an invisible mark (a UTF-8 byte-order mark) that %1 does not read, so no version is offered. The publisher has to publish it again without the mark.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>Opublikowane informacje o wersji zaczynają się od niewidocznego znaku (znacznika kolejności bajtów UTF-8), którego %1 nie odczytuje, więc żadna wersja nie jest proponowana. Wydawca musi opublikować je ponownie bez tego znaku.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The published version information is not a version text: its first line is %n characters long, and a version text has at most %1, so no version is offered.</source>
+        <extracomment>%n counts the characters of the line (always more than %1); %1 is the most a version text may have, 64.</extracomment>
+        <translation>
+            <numerusform>Opublikowane informacje o wersji nie są tekstem wersji: ich pierwszy wiersz ma długość %n znaku, a tekst wersji ma najwyżej %1 znaków, więc żadna wersja nie jest proponowana.</numerusform>
+            <numerusform>Opublikowane informacje o wersji nie są tekstem wersji: ich pierwszy wiersz ma długość %n znaków, a tekst wersji ma najwyżej %1 znaków, więc żadna wersja nie jest proponowana.</numerusform>
+            <numerusform>Opublikowane informacje o wersji nie są tekstem wersji: ich pierwszy wiersz ma długość %n znaków, a tekst wersji ma najwyżej %1 znaków, więc żadna wersja nie jest proponowana.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This copy of %1, %2, is newer than the published version, %3. There is nothing to update.</source>
+        <extracomment>%1 is the program&apos;s name; %2 and %3 are version numbers such as &quot;0.13.1.0 (beta)&quot;.</extracomment>
+        <translation>Ta kopia programu %1, %2, jest nowsza niż opublikowana wersja, %3. Nie ma czego aktualizować.</translation>
+    </message>
+    <message>
+        <source>This copy of %1, %2, is the same version as the published one, %3. There is nothing to update.</source>
+        <extracomment>%1 is the program&apos;s name; %2 and %3 are version numbers such as &quot;0.13.1.0&quot; and &quot;0.13.1.0 (beta)&quot;: the same numbers written differently.</extracomment>
+        <translation>Ta kopia programu %1, %2, to ta sama wersja co opublikowana, %3. Nie ma czego aktualizować.</translation>
+    </message>
+    <message>
+        <source>New %1</source>
+        <extracomment>The update dialog&apos;s first version line: %1 is the published line as it stands, in English, such as &quot;Version 0.14.0.0 (beta)&quot;; it may also be empty or any other text.</extracomment>
+        <translation>Nowa: %1</translation>
+    </message>
+    <message>
+        <source>Current %1</source>
+        <extracomment>The update dialog&apos;s second version line: %1 is this copy&apos;s version in the published line&apos;s form, in English: &quot;Version 0.13.1.0 (beta)&quot;.</extracomment>
+        <translation>Zainstalowana: %1</translation>
+    </message>
+    <message>
+        <source>The published version %1 is older than this one, %2, so it was not installed. Nothing was changed.</source>
+        <extracomment>%1 and %2 are version numbers such as &quot;0.12.0.0 (beta)&quot;.</extracomment>
+        <translation>Opublikowana wersja %1 jest starsza niż ta, %2, więc nie została zainstalowana. Niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>The published version is the same as this one, so it was not installed. Nothing was changed.</source>
+        <translation>Opublikowana wersja jest taka sama jak ta, więc nie została zainstalowana. Niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>The published version is not a version number that can be compared with this one, so it was not installed. Nothing was changed.</source>
+        <translation>Opublikowana wersja nie jest numerem wersji, który da się porównać z tym, więc nie została zainstalowana. Niczego nie zmieniono.</translation>
+    </message>
+</context>
+<context>
+    <name>VersionFileSignature</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 dzień</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n dzień</numerusform>
+            <numerusform>%n dni</numerusform>
+            <numerusform>%n dni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, so it could not be confirmed.</source>
+        <extracomment>%1 is why the published version information was not trusted, such as &quot;The published version information is signed by an unknown key&quot;.</extracomment>
+        <translation>%1, więc nie udało się potwierdzić informacji o wersji.</translation>
+    </message>
+    <message>
+        <source>The signature of the published version information is damaged</source>
+        <translation>Podpis opublikowanych informacji o wersji jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>The published version information is signed by an unknown key</source>
+        <translation>Opublikowane informacje o wersji są podpisane nieznanym kluczem</translation>
+    </message>
+    <message>
+        <source>The published version information does not match its signature (bad signature)</source>
+        <translation>Opublikowane informacje o wersji nie zgadzają się ze swoim podpisem (nieprawidłowy podpis)</translation>
+    </message>
+    <message>
+        <source>The published version information carries a genuine signature, but without the date of signing in the form %1 reads, so it could not be confirmed. The publisher has to sign it again.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>Opublikowane informacje o wersji mają prawdziwy podpis, ale bez daty podpisania w postaci, którą odczytuje %1, więc nie udało się ich potwierdzić. Wydawca musi je ponownie podpisać.</translation>
+    </message>
+    <message>
+        <source>The signature of the published version information names another version</source>
+        <translation>Podpis opublikowanych informacji o wersji wskazuje inną wersję</translation>
+    </message>
+    <message>
+        <source>The published version information could not be read</source>
+        <translation>Nie udało się odczytać opublikowanych informacji o wersji</translation>
+    </message>
+    <message>
+        <source>The published version information is out of date: it was signed on %1, more than %2 ago, so it could not be confirmed. Try again later.</source>
+        <extracomment>%1 is a time such as &quot;2026-01-15 08:00 UTC&quot;; %2 a number of days, such as &quot;30 days&quot;.</extracomment>
+        <translation>Opublikowane informacje o wersji są nieaktualne: podpisano je %1, ponad %2 temu, więc nie udało się ich potwierdzić. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>The published version information is signed with a date ahead of this computer&apos;s clock (%1), so it could not be confirmed. The clock of this computer or of the update server is wrong.</source>
+        <extracomment>%1 is a time such as &quot;2026-01-15 08:00 UTC&quot;.</extracomment>
+        <translation>Opublikowane informacje o wersji są podpisane datą późniejszą niż wskazanie zegara tego komputera (%1), więc nie udało się ich potwierdzić. Zegar tego komputera lub serwera aktualizacji jest źle ustawiony.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s clock is ahead: it says %1, but the update server&apos;s clock says %2. By the server&apos;s clock the published version information (signed on %3) is current, but by this computer&apos;s it is not, so it could not be confirmed. Set this computer&apos;s date and time right and check again.</source>
+        <extracomment>%1, %2 and %3 are times such as &quot;2026-01-15 08:00 UTC&quot;: this computer&apos;s, the update server&apos;s and the time of signing.</extracomment>
+        <translation>Zegar tego komputera się spieszy: wskazuje %1, a zegar serwera aktualizacji wskazuje %2. Według zegara serwera opublikowane informacje o wersji (podpisane %3) są aktualne, ale według zegara tego komputera nie, więc nie udało się ich potwierdzić. Ustaw poprawnie datę i godzinę tego komputera i sprawdź ponownie.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s clock is behind: it says %1, but the update server&apos;s clock says %2. By the server&apos;s clock the published version information (signed on %3) is current, but by this computer&apos;s it is not, so it could not be confirmed. Set this computer&apos;s date and time right and check again.</source>
+        <extracomment>%1, %2 and %3 are times such as &quot;2026-01-15 08:00 UTC&quot;: this computer&apos;s, the update server&apos;s and the time of signing.</extracomment>
+        <translation>Zegar tego komputera się spóźnia: wskazuje %1, a zegar serwera aktualizacji wskazuje %2. Według zegara serwera opublikowane informacje o wersji (podpisane %3) są aktualne, ale według zegara tego komputera nie, więc nie udało się ich potwierdzić. Ustaw poprawnie datę i godzinę tego komputera i sprawdź ponownie.</translation>
     </message>
 </context>
 </TS>

@@ -349,6 +349,56 @@
     </message>
 </context>
 <context>
+    <name>SaveFailure</name>
+    <message>
+        <source>There is no space left on the disk for the new version. Nothing was changed.</source>
+        <translation>Não há mais espaço no disco para a nova versão. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>There is no permission to write in the program&apos;s folder, so the new version cannot be put there. Nothing was changed.</source>
+        <translation>Não há permissão para gravar na pasta do programa, então a nova versão não pode ser colocada lá. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>The new version could not be saved beside the program (%1). Nothing was changed.</source>
+        <extracomment>%1 is the system&apos;s words for the problem.</extracomment>
+        <translation>Não foi possível salvar a nova versão ao lado do programa (%1). Nada foi alterado.</translation>
+    </message>
+</context>
+<context>
+    <name>SelfReplace</name>
+    <message>
+        <source>There is no permission to change the program&apos;s folder, so the program could not be moved aside. Nothing was changed.</source>
+        <translation>Não há permissão para alterar a pasta do programa, então não foi possível pôr o programa de lado. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>The program could not be moved aside (%1). Nothing was changed.</source>
+        <translation>Não foi possível pôr o programa de lado (%1). Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>There is no permission to change the program&apos;s folder, so the new version could not be put in place. Nothing was changed.</source>
+        <translation>Não há permissão para alterar a pasta do programa, então não foi possível pôr a nova versão no lugar. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>The new version could not be put in place (%1). Nothing was changed.</source>
+        <translation>Não foi possível pôr a nova versão no lugar (%1). Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>The copy %1 left by an earlier update could not be removed. Nothing was changed.</source>
+        <extracomment>%1 is a file name, such as &quot;Quorvantis(old).exe&quot;, which stays as it is.</extracomment>
+        <translation>Não foi possível remover a cópia %1 deixada por uma atualização anterior. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>The new version could not be put in place (%1), and the previous one is left as %2.</source>
+        <extracomment>%1 is the system&apos;s words for the problem; %2 a file name, such as &quot;Quorvantis(old).exe&quot;, which stays as it is.</extracomment>
+        <translation>Não foi possível pôr a nova versão no lugar (%1), e a anterior ficou como %2.</translation>
+    </message>
+    <message>
+        <source>The previous program is left as %1.</source>
+        <extracomment>%1 is a file name, such as &quot;Quorvantis(old).exe&quot;, which stays as it is.</extracomment>
+        <translation>O programa anterior ficou como %1.</translation>
+    </message>
+</context>
+<context>
     <name>ShipDock</name>
     <message>
         <source>Drag ships to your board.</source>
@@ -364,6 +414,51 @@
         <source>x</source>
         <extracomment>The multiplication sign between a count and a ship&apos;s picture (&quot;3 x&quot;); it must fit in one cell.</extracomment>
         <translation>x</translation>
+    </message>
+</context>
+<context>
+    <name>Signature</name>
+    <message>
+        <source>The signature is valid</source>
+        <translation>A assinatura é válida</translation>
+    </message>
+    <message>
+        <source>The signature of the new version is damaged</source>
+        <translation>A assinatura da nova versão está danificada</translation>
+    </message>
+    <message>
+        <source>The signature of the new version has a form this program does not accept</source>
+        <translation>A assinatura da nova versão tem um formato que este programa não aceita</translation>
+    </message>
+    <message>
+        <source>The new version is signed by an unknown key</source>
+        <translation>A nova versão está assinada por uma chave desconhecida</translation>
+    </message>
+    <message>
+        <source>The new version does not match its signature (bad signature)</source>
+        <extracomment>&quot;bad signature&quot; names the kind of fault, as the signing tool reports it.</extracomment>
+        <translation>A nova versão não corresponde à sua assinatura (assinatura inválida)</translation>
+    </message>
+    <message>
+        <source>The signature&apos;s comment was altered (bad signature)</source>
+        <translation>O comentário da assinatura foi alterado (assinatura inválida)</translation>
+    </message>
+    <message>
+        <source>The new version is signed for another version or another system</source>
+        <translation>A nova versão está assinada para outra versão ou outro sistema</translation>
+    </message>
+    <message>
+        <source>The downloaded file could not be read back</source>
+        <translation>Não foi possível ler de novo o arquivo baixado</translation>
+    </message>
+    <message>
+        <source>The signature is valid.</source>
+        <translation>A assinatura é válida.</translation>
+    </message>
+    <message>
+        <source>%1, so it was not installed. Nothing was changed.</source>
+        <extracomment>%1 is why the downloaded new version was refused, such as &quot;The new version is signed by an unknown key&quot;.</extracomment>
+        <translation>%1, então a nova versão não foi instalada. Nada foi alterado.</translation>
     </message>
 </context>
 <context>
@@ -396,6 +491,182 @@
         <source>Quality Assurance: %1</source>
         <extracomment>A credit line: %1 is the name of the person who tested the game.</extracomment>
         <translation>Garantia de qualidade: %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>The About dialog&apos;s version line: %1 is the version, such as &quot;0.13.1.0 (beta)&quot;, which stays as it is.</extracomment>
+        <translation>Versão %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFetch</name>
+    <message>
+        <source>The update server redirected the download to another address, which is refused.</source>
+        <translation>O servidor de atualizações redirecionou o download para outro endereço, o que é recusado.</translation>
+    </message>
+    <message>
+        <source>The update server answered that the file had not changed, although it was asked for the whole file, so the file was not sent (status 304).</source>
+        <extracomment>304 is the HTTP status, which stays as it is.</extracomment>
+        <translation>O servidor de atualizações respondeu que o arquivo não tinha mudado, embora o arquivo inteiro tenha sido pedido, então o arquivo não foi enviado (status 304).</translation>
+    </message>
+    <message>
+        <source>The update server sent only a part of the file, although it was asked for the whole file (status 206).</source>
+        <extracomment>206 is the HTTP status, which stays as it is.</extracomment>
+        <translation>O servidor de atualizações enviou só uma parte do arquivo, embora o arquivo inteiro tenha sido pedido (status 206).</translation>
+    </message>
+    <message>
+        <source>The update server does not allow the file to be fetched (error %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 403.</extracomment>
+        <translation>O servidor de atualizações não permite baixar o arquivo (erro %1).</translation>
+    </message>
+    <message>
+        <source>The file is not on the update server (error %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 404.</extracomment>
+        <translation>O arquivo não está no servidor de atualizações (erro %1).</translation>
+    </message>
+    <message>
+        <source>The update server is busy. Try again later (error %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 503.</extracomment>
+        <translation>O servidor de atualizações está ocupado. Tente de novo mais tarde (erro %1).</translation>
+    </message>
+    <message>
+        <source>The update server answered without sending the file (status %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 204.</extracomment>
+        <translation>O servidor de atualizações respondeu sem enviar o arquivo (status %1).</translation>
+    </message>
+    <message>
+        <source>The update server has a problem and could not send the file. Try again later (error %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 500.</extracomment>
+        <translation>O servidor de atualizações tem um problema e não conseguiu enviar o arquivo. Tente de novo mais tarde (erro %1).</translation>
+    </message>
+    <message>
+        <source>The update server refused to send the file (error %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 400.</extracomment>
+        <translation>O servidor de atualizações se recusou a enviar o arquivo (erro %1).</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server %1 is valid only from %2, but this computer&apos;s clock says it is %3, so no secure connection was made. This computer&apos;s clock is probably behind: set its date and time right and check again.</source>
+        <extracomment>%1 is the update server&apos;s name; %2 and %3 are dates such as &quot;2026-01-15&quot;.</extracomment>
+        <translation>O certificado do servidor de atualizações %1 só é válido a partir de %2, mas o relógio deste computador indica %3, então nenhuma conexão segura foi feita. O relógio deste computador provavelmente está atrasado: acerte a data e a hora e verifique de novo.</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server %1 expired on %2, and this computer&apos;s clock says it is %3, so no secure connection was made. If this computer&apos;s clock is ahead, set its date and time right and check again; otherwise the server&apos;s certificate has run out.</source>
+        <extracomment>%1 is the update server&apos;s name; %2 and %3 are dates such as &quot;2026-01-15&quot;.</extracomment>
+        <translation>O certificado do servidor de atualizações %1 expirou em %2, e o relógio deste computador indica %3, então nenhuma conexão segura foi feita. Se o relógio deste computador estiver adiantado, acerte a data e a hora e verifique de novo; caso contrário, o certificado do servidor expirou.</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size in megabytes, such as &quot;4 MB&quot;.</extracomment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <extracomment>A size in kilobytes, such as &quot;64 KB&quot;.</extracomment>
+        <translation>%1 KB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <extracomment>A size below a kilobyte.</extracomment>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <extracomment>A duration of two minutes or more, inserted into &quot;did not finish within %1&quot;.</extracomment>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>A duration, inserted into &quot;did not finish within %1&quot; and &quot;nothing arrived for %1&quot;.</extracomment>
+        <translation>1 segundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The update server is too slow: the transfer did not finish within %1.</source>
+        <extracomment>%1 is a duration, such as &quot;15 seconds&quot; or &quot;10 minutes&quot;.</extracomment>
+        <translation>O servidor de atualizações está lento demais: a transferência não terminou em %1.</translation>
+    </message>
+    <message>
+        <source>The update server is too slow: nothing arrived for %1.</source>
+        <extracomment>%1 is a duration, such as &quot;30 seconds&quot;.</extracomment>
+        <translation>O servidor de atualizações está lento demais: nada chegou durante %1.</translation>
+    </message>
+    <message>
+        <source>The update server sent the file compressed although it was asked for the file as it is. A compressed file is refused.</source>
+        <translation>O servidor de atualizações enviou o arquivo compactado, embora ele tenha sido pedido como está. Um arquivo compactado é recusado.</translation>
+    </message>
+    <message>
+        <source>The update server sent the file without announcing its length, so a transfer cut short could not be told from a whole file. It is refused.</source>
+        <translation>O servidor de atualizações enviou o arquivo sem anunciar seu tamanho, então uma transferência interrompida não poderia ser distinguida de um arquivo inteiro. Ele é recusado.</translation>
+    </message>
+    <message>
+        <source>The file on the update server is too large (more than %1).</source>
+        <extracomment>%1 is a size, such as &quot;4 MB&quot;.</extracomment>
+        <translation>O arquivo no servidor de atualizações é grande demais (mais de %1).</translation>
+    </message>
+    <message>
+        <source>The update server %1 refused the connection.</source>
+        <extracomment>%1 is the update server&apos;s name.</extracomment>
+        <translation>O servidor de atualizações %1 recusou a conexão.</translation>
+    </message>
+    <message>
+        <source>The update server %1 was not found. Check the network connection.</source>
+        <extracomment>%1 is the update server&apos;s name.</extracomment>
+        <translation>O servidor de atualizações %1 não foi encontrado. Verifique a conexão de rede.</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server %1 is not trusted (%2), so no secure connection was made.</source>
+        <extracomment>%1 is the update server&apos;s name; %2 the system&apos;s words for the problem.</extracomment>
+        <translation>O certificado do servidor de atualizações %1 não é confiável (%2), então nenhuma conexão segura foi feita.</translation>
+    </message>
+    <message>
+        <source>No secure connection to the update server %1 could be made.</source>
+        <extracomment>%1 is the update server&apos;s name.</extracomment>
+        <translation>Não foi possível fazer uma conexão segura com o servidor de atualizações %1.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not take the connection to the update server (%1).</source>
+        <extracomment>%1 is the system&apos;s words for the problem.</extracomment>
+        <translation>O servidor proxy não conseguiu assumir a conexão com o servidor de atualizações (%1).</translation>
+    </message>
+    <message>
+        <source>The network is not available. Check the network connection.</source>
+        <translation>A rede não está disponível. Verifique a conexão de rede.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached (%1).</source>
+        <extracomment>%1 is the system&apos;s words for the problem.</extracomment>
+        <translation>Não foi possível alcançar o servidor de atualizações (%1).</translation>
+    </message>
+    <message>
+        <source>The proxy server %1 closed the connection before the file from the update server %2 was complete.</source>
+        <extracomment>%1 is the proxy server&apos;s name and port, such as &quot;proxy.example:3128&quot;; %2 the update server&apos;s name.</extracomment>
+        <translation>O servidor proxy %1 fechou a conexão antes de o arquivo do servidor de atualizações %2 estar completo.</translation>
+    </message>
+    <message>
+        <source>The update server closed the connection before the file was complete.</source>
+        <translation>O servidor de atualizações fechou a conexão antes de o arquivo estar completo.</translation>
+    </message>
+    <message>
+        <source>The proxy server %1 asks for a user name and password, which %2 cannot give, so the update server %3 was not reached.</source>
+        <extracomment>%1 is the proxy server&apos;s name and port; %2 the program&apos;s name; %3 the update server&apos;s name.</extracomment>
+        <translation>O servidor proxy %1 pede um nome de usuário e uma senha que o %2 não pode fornecer, então o servidor de atualizações %3 não foi alcançado.</translation>
+    </message>
+    <message>
+        <source>The proxy server %1 did not open a connection to the update server %2: the proxy is down or refused it.</source>
+        <extracomment>%1 is the proxy server&apos;s name and port; %2 the update server&apos;s name.</extracomment>
+        <translation>O servidor proxy %1 não abriu uma conexão com o servidor de atualizações %2: o proxy está fora do ar ou a recusou.</translation>
     </message>
 </context>
 <context>
@@ -460,6 +731,229 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TSelfUpdate</name>
+    <message>
+        <source>No version of %1 is published for this system, so it cannot update itself. Nothing was changed.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>Nenhuma versão do %1 está publicada para este sistema, então ele não pode se atualizar. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>This copy of %1 was built without a key to check updates with, so it cannot update itself. Nothing was changed.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>Esta cópia do %1 foi compilada sem uma chave para verificar atualizações, então ela não pode se atualizar. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Downloading the new version...</source>
+        <translation>Baixando a nova versão...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The update was cancelled. Nothing was changed.</source>
+        <translation>A atualização foi cancelada. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>The signature of the new version could not be fetched. %1</source>
+        <translation>Não foi possível obter a assinatura da nova versão. %1</translation>
+    </message>
+    <message>
+        <source>The new version could not be made executable. Nothing was changed.</source>
+        <translation>Não foi possível tornar a nova versão executável. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>The new version could not be started, so the previous one was put back. Nothing was changed.</source>
+        <translation>Não foi possível iniciar a nova versão, então a anterior foi restaurada. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>The new version could not be started. %1</source>
+        <translation>Não foi possível iniciar a nova versão. %1</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <extracomment>The title of the message that tells why an update was not made.</extracomment>
+        <translation>Falha na atualização</translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateService</name>
+    <message>
+        <source>No update available</source>
+        <extracomment>The title of the message that the program is up to date, or that nothing newer can be installed.</extracomment>
+        <translation>Nenhuma atualização disponível</translation>
+    </message>
+    <message>
+        <source>The published version information has no signature, so it could not be confirmed.</source>
+        <translation>As informações de versão publicadas não têm assinatura, então não puderam ser confirmadas.</translation>
+    </message>
+    <message>
+        <source>The signature of the published version information could not be fetched. %1</source>
+        <translation>Não foi possível obter a assinatura das informações de versão publicadas. %1</translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <extracomment>The title of the message that tells why a check for updates did not end.</extracomment>
+        <translation>Falha na verificação de atualizações</translation>
+    </message>
+    <message>
+        <source>%1 is up to date.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>O %1 está atualizado.</translation>
+    </message>
+    <message>
+        <source>The signature of the new version could not be fetched. %1</source>
+        <extracomment>%1 is why, such as &quot;The update server is busy. Try again later (error 503).&quot;</extracomment>
+        <translation>Não foi possível obter a assinatura da nova versão. %1</translation>
+    </message>
+    <message>
+        <source>%1, so it is not offered.</source>
+        <extracomment>%1 is why the new version&apos;s signature was refused, such as &quot;The new version is signed by an unknown key&quot;.</extracomment>
+        <translation>%1, então a nova versão não é oferecida.</translation>
+    </message>
+    <message>
+        <source>Update not installed</source>
+        <extracomment>The title of the message that tells why an offered version was not installed.</extracomment>
+        <translation>Atualização não instalada</translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateSuggestionForm</name>
+    <message>
+        <source>Update available</source>
+        <extracomment>The update dialog&apos;s window title, and its heading.</extracomment>
+        <translation>Atualização disponível</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <extracomment>Answers &quot;Download it now?&quot;: downloads and installs the new version.</extracomment>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Answers &quot;Download it now?&quot;: closes the dialog.</extracomment>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Download it now?</source>
+        <extracomment>Asked below the two version lines; the buttons answer &quot;Yes&quot; or &quot;No&quot;.</extracomment>
+        <translation>Baixar agora?</translation>
+    </message>
+</context>
+<context>
+    <name>VersionCheck</name>
+    <message>
+        <source>The published version information begins with an invisible mark (a UTF-8 byte-order mark) that %1 does not read, so no version is offered. The publisher has to publish it again without the mark.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>As informações de versão publicadas começam com uma marca invisível (uma marca de ordem de bytes UTF-8) que o %1 não lê, então nenhuma versão é oferecida. O editor precisa publicá-las de novo sem a marca.</translation>
+    </message>
+    <message>
+        <source>This copy of %1, %2, is newer than the published version, %3. There is nothing to update.</source>
+        <extracomment>%1 is the program&apos;s name; %2 and %3 are version numbers such as &quot;0.13.1.0 (beta)&quot;.</extracomment>
+        <translation>Esta cópia do %1, %2, é mais nova que a versão publicada, %3. Não há nada para atualizar.</translation>
+    </message>
+    <message>
+        <source>This copy of %1, %2, is the same version as the published one, %3. There is nothing to update.</source>
+        <extracomment>%1 is the program&apos;s name; %2 and %3 are version numbers such as &quot;0.13.1.0&quot; and &quot;0.13.1.0 (beta)&quot;: the same numbers written differently.</extracomment>
+        <translation>Esta cópia do %1, %2, é a mesma versão que a publicada, %3. Não há nada para atualizar.</translation>
+    </message>
+    <message>
+        <source>New %1</source>
+        <extracomment>The update dialog&apos;s first version line: %1 is the published line as it stands, in English, such as &quot;Version 0.14.0.0 (beta)&quot;; it may also be empty or any other text.</extracomment>
+        <translation>Nova: %1</translation>
+    </message>
+    <message>
+        <source>Current %1</source>
+        <extracomment>The update dialog&apos;s second version line: %1 is this copy&apos;s version in the published line&apos;s form, in English: &quot;Version 0.13.1.0 (beta)&quot;.</extracomment>
+        <translation>Instalada: %1</translation>
+    </message>
+    <message>
+        <source>The published version %1 is older than this one, %2, so it was not installed. Nothing was changed.</source>
+        <extracomment>%1 and %2 are version numbers such as &quot;0.12.0.0 (beta)&quot;.</extracomment>
+        <translation>A versão publicada %1 é mais antiga que esta, %2, então não foi instalada. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>The published version is the same as this one, so it was not installed. Nothing was changed.</source>
+        <translation>A versão publicada é a mesma que esta, então não foi instalada. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>The published version is not a version number that can be compared with this one, so it was not installed. Nothing was changed.</source>
+        <translation>A versão publicada não é um número de versão que possa ser comparado com este, então não foi instalada. Nada foi alterado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The published version information is not a version text: its first line is %n characters long, and a version text has at most %1, so no version is offered.</source>
+        <extracomment>%n counts the characters of the line (always more than %1); %1 is the most a version text may have, 64.</extracomment>
+        <translation>
+            <numerusform>As informações de versão publicadas não são um texto de versão: a primeira linha tem %n caractere, e um texto de versão tem no máximo %1, então nenhuma versão é oferecida.</numerusform>
+            <numerusform>As informações de versão publicadas não são um texto de versão: a primeira linha tem %n caracteres, e um texto de versão tem no máximo %1, então nenhuma versão é oferecida.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>VersionFileSignature</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 dia</translation>
+    </message>
+    <message>
+        <source>%1, so it could not be confirmed.</source>
+        <extracomment>%1 is why the published version information was not trusted, such as &quot;The published version information is signed by an unknown key&quot;.</extracomment>
+        <translation>%1, então as informações de versão não puderam ser confirmadas.</translation>
+    </message>
+    <message>
+        <source>The signature of the published version information is damaged</source>
+        <translation>A assinatura das informações de versão publicadas está danificada</translation>
+    </message>
+    <message>
+        <source>The published version information is signed by an unknown key</source>
+        <translation>As informações de versão publicadas estão assinadas por uma chave desconhecida</translation>
+    </message>
+    <message>
+        <source>The published version information does not match its signature (bad signature)</source>
+        <translation>As informações de versão publicadas não correspondem à sua assinatura (assinatura inválida)</translation>
+    </message>
+    <message>
+        <source>The published version information carries a genuine signature, but without the date of signing in the form %1 reads, so it could not be confirmed. The publisher has to sign it again.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>As informações de versão publicadas têm uma assinatura autêntica, mas sem a data da assinatura no formato que o %1 lê, então não puderam ser confirmadas. O editor precisa assiná-las de novo.</translation>
+    </message>
+    <message>
+        <source>The signature of the published version information names another version</source>
+        <translation>A assinatura das informações de versão publicadas indica outra versão</translation>
+    </message>
+    <message>
+        <source>The published version information could not be read</source>
+        <translation>Não foi possível ler as informações de versão publicadas</translation>
+    </message>
+    <message>
+        <source>The published version information is out of date: it was signed on %1, more than %2 ago, so it could not be confirmed. Try again later.</source>
+        <extracomment>%1 is a time such as &quot;2026-01-15 08:00 UTC&quot;; %2 a number of days, such as &quot;30 days&quot;.</extracomment>
+        <translation>As informações de versão publicadas estão desatualizadas: foram assinadas em %1, há mais de %2, então não puderam ser confirmadas. Tente de novo mais tarde.</translation>
+    </message>
+    <message>
+        <source>The published version information is signed with a date ahead of this computer&apos;s clock (%1), so it could not be confirmed. The clock of this computer or of the update server is wrong.</source>
+        <extracomment>%1 is a time such as &quot;2026-01-15 08:00 UTC&quot;.</extracomment>
+        <translation>As informações de versão publicadas estão assinadas com uma data à frente do relógio deste computador (%1), então não puderam ser confirmadas. O relógio deste computador ou o do servidor de atualizações está errado.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s clock is ahead: it says %1, but the update server&apos;s clock says %2. By the server&apos;s clock the published version information (signed on %3) is current, but by this computer&apos;s it is not, so it could not be confirmed. Set this computer&apos;s date and time right and check again.</source>
+        <extracomment>%1, %2 and %3 are times such as &quot;2026-01-15 08:00 UTC&quot;: this computer&apos;s, the update server&apos;s and the time of signing.</extracomment>
+        <translation>O relógio deste computador está adiantado: ele indica %1, mas o relógio do servidor de atualizações indica %2. Pelo relógio do servidor, as informações de versão publicadas (assinadas em %3) são atuais, mas pelo deste computador não, então não puderam ser confirmadas. Acerte a data e a hora deste computador e verifique de novo.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s clock is behind: it says %1, but the update server&apos;s clock says %2. By the server&apos;s clock the published version information (signed on %3) is current, but by this computer&apos;s it is not, so it could not be confirmed. Set this computer&apos;s date and time right and check again.</source>
+        <extracomment>%1, %2 and %3 are times such as &quot;2026-01-15 08:00 UTC&quot;: this computer&apos;s, the update server&apos;s and the time of signing.</extracomment>
+        <translation>O relógio deste computador está atrasado: ele indica %1, mas o relógio do servidor de atualizações indica %2. Pelo relógio do servidor, as informações de versão publicadas (assinadas em %3) são atuais, mas pelo deste computador não, então não puderam ser confirmadas. Acerte a data e a hora deste computador e verifique de novo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

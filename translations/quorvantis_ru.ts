@@ -356,6 +356,56 @@
     </message>
 </context>
 <context>
+    <name>SaveFailure</name>
+    <message>
+        <source>There is no space left on the disk for the new version. Nothing was changed.</source>
+        <translation>На диске не осталось места для новой версии. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>There is no permission to write in the program&apos;s folder, so the new version cannot be put there. Nothing was changed.</source>
+        <translation>Нет прав на запись в папку программы, поэтому новую версию нельзя туда поместить. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>The new version could not be saved beside the program (%1). Nothing was changed.</source>
+        <extracomment>%1 is the system&apos;s words for the problem.</extracomment>
+        <translation>Не удалось сохранить новую версию рядом с программой (%1). Ничего не изменено.</translation>
+    </message>
+</context>
+<context>
+    <name>SelfReplace</name>
+    <message>
+        <source>There is no permission to change the program&apos;s folder, so the program could not be moved aside. Nothing was changed.</source>
+        <translation>Нет прав на изменение папки программы, поэтому не удалось отложить программу в сторону. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>The program could not be moved aside (%1). Nothing was changed.</source>
+        <translation>Не удалось отложить программу в сторону (%1). Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>There is no permission to change the program&apos;s folder, so the new version could not be put in place. Nothing was changed.</source>
+        <translation>Нет прав на изменение папки программы, поэтому не удалось поставить новую версию на место. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>The new version could not be put in place (%1). Nothing was changed.</source>
+        <translation>Не удалось поставить новую версию на место (%1). Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>The copy %1 left by an earlier update could not be removed. Nothing was changed.</source>
+        <extracomment>%1 is a file name, such as &quot;Quorvantis(old).exe&quot;, which stays as it is.</extracomment>
+        <translation>Не удалось удалить копию %1, оставленную прежним обновлением. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>The new version could not be put in place (%1), and the previous one is left as %2.</source>
+        <extracomment>%1 is the system&apos;s words for the problem; %2 a file name, such as &quot;Quorvantis(old).exe&quot;, which stays as it is.</extracomment>
+        <translation>Не удалось поставить новую версию на место (%1), а прежняя осталась под именем %2.</translation>
+    </message>
+    <message>
+        <source>The previous program is left as %1.</source>
+        <extracomment>%1 is a file name, such as &quot;Quorvantis(old).exe&quot;, which stays as it is.</extracomment>
+        <translation>Прежняя программа осталась под именем %1.</translation>
+    </message>
+</context>
+<context>
     <name>ShipDock</name>
     <message>
         <source>Drag ships to your board.</source>
@@ -371,6 +421,51 @@
         <source>x</source>
         <extracomment>The multiplication sign between a count and a ship&apos;s picture (&quot;3 x&quot;); it must fit in one cell.</extracomment>
         <translation>x</translation>
+    </message>
+</context>
+<context>
+    <name>Signature</name>
+    <message>
+        <source>The signature is valid</source>
+        <translation>Подпись действительна</translation>
+    </message>
+    <message>
+        <source>The signature of the new version is damaged</source>
+        <translation>Подпись новой версии повреждена</translation>
+    </message>
+    <message>
+        <source>The signature of the new version has a form this program does not accept</source>
+        <translation>Подпись новой версии имеет форму, которую эта программа не принимает</translation>
+    </message>
+    <message>
+        <source>The new version is signed by an unknown key</source>
+        <translation>Новая версия подписана неизвестным ключом</translation>
+    </message>
+    <message>
+        <source>The new version does not match its signature (bad signature)</source>
+        <extracomment>&quot;bad signature&quot; names the kind of fault, as the signing tool reports it.</extracomment>
+        <translation>Новая версия не соответствует своей подписи (неверная подпись)</translation>
+    </message>
+    <message>
+        <source>The signature&apos;s comment was altered (bad signature)</source>
+        <translation>Комментарий подписи был изменён (неверная подпись)</translation>
+    </message>
+    <message>
+        <source>The new version is signed for another version or another system</source>
+        <translation>Новая версия подписана для другой версии или другой системы</translation>
+    </message>
+    <message>
+        <source>The downloaded file could not be read back</source>
+        <translation>Не удалось заново прочитать загруженный файл</translation>
+    </message>
+    <message>
+        <source>The signature is valid.</source>
+        <translation>Подпись действительна.</translation>
+    </message>
+    <message>
+        <source>%1, so it was not installed. Nothing was changed.</source>
+        <extracomment>%1 is why the downloaded new version was refused, such as &quot;The new version is signed by an unknown key&quot;.</extracomment>
+        <translation>%1, поэтому новая версия не установлена. Ничего не изменено.</translation>
     </message>
 </context>
 <context>
@@ -403,6 +498,185 @@
         <source>Quality Assurance: %1</source>
         <extracomment>A credit line: %1 is the name of the person who tested the game.</extracomment>
         <translation>Контроль качества: %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>The About dialog&apos;s version line: %1 is the version, such as &quot;0.13.1.0 (beta)&quot;, which stays as it is.</extracomment>
+        <translation>Версия %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFetch</name>
+    <message>
+        <source>The update server redirected the download to another address, which is refused.</source>
+        <translation>Сервер обновлений перенаправил загрузку на другой адрес, а это не допускается.</translation>
+    </message>
+    <message>
+        <source>The update server answered that the file had not changed, although it was asked for the whole file, so the file was not sent (status 304).</source>
+        <extracomment>304 is the HTTP status, which stays as it is.</extracomment>
+        <translation>Сервер обновлений ответил, что файл не изменился, хотя был запрошен весь файл, поэтому файл не был отправлен (статус 304).</translation>
+    </message>
+    <message>
+        <source>The update server sent only a part of the file, although it was asked for the whole file (status 206).</source>
+        <extracomment>206 is the HTTP status, which stays as it is.</extracomment>
+        <translation>Сервер обновлений отправил только часть файла, хотя был запрошен весь файл (статус 206).</translation>
+    </message>
+    <message>
+        <source>The update server does not allow the file to be fetched (error %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 403.</extracomment>
+        <translation>Сервер обновлений не разрешает получить файл (ошибка %1).</translation>
+    </message>
+    <message>
+        <source>The file is not on the update server (error %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 404.</extracomment>
+        <translation>Файла нет на сервере обновлений (ошибка %1).</translation>
+    </message>
+    <message>
+        <source>The update server is busy. Try again later (error %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 503.</extracomment>
+        <translation>Сервер обновлений занят. Попробуйте позже (ошибка %1).</translation>
+    </message>
+    <message>
+        <source>The update server answered without sending the file (status %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 204.</extracomment>
+        <translation>Сервер обновлений ответил, не отправив файл (статус %1).</translation>
+    </message>
+    <message>
+        <source>The update server has a problem and could not send the file. Try again later (error %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 500.</extracomment>
+        <translation>На сервере обновлений возникла проблема, и он не смог отправить файл. Попробуйте позже (ошибка %1).</translation>
+    </message>
+    <message>
+        <source>The update server refused to send the file (error %1).</source>
+        <extracomment>%1 is the HTTP status number, such as 400.</extracomment>
+        <translation>Сервер обновлений отказался отправить файл (ошибка %1).</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server %1 is valid only from %2, but this computer&apos;s clock says it is %3, so no secure connection was made. This computer&apos;s clock is probably behind: set its date and time right and check again.</source>
+        <extracomment>%1 is the update server&apos;s name; %2 and %3 are dates such as &quot;2026-01-15&quot;.</extracomment>
+        <translation>Сертификат сервера обновлений %1 действителен только с %2, но часы этого компьютера показывают %3, поэтому защищённое соединение не установлено. Вероятно, часы этого компьютера отстают: установите правильные дату и время и проверьте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server %1 expired on %2, and this computer&apos;s clock says it is %3, so no secure connection was made. If this computer&apos;s clock is ahead, set its date and time right and check again; otherwise the server&apos;s certificate has run out.</source>
+        <extracomment>%1 is the update server&apos;s name; %2 and %3 are dates such as &quot;2026-01-15&quot;.</extracomment>
+        <translation>Срок действия сертификата сервера обновлений %1 истёк %2, а часы этого компьютера показывают %3, поэтому защищённое соединение не установлено. Если часы этого компьютера спешат, установите правильные дату и время и проверьте ещё раз; иначе у сертификата сервера истёк срок действия.</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size in megabytes, such as &quot;4 MB&quot;.</extracomment>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <extracomment>A size in kilobytes, such as &quot;64 KB&quot;.</extracomment>
+        <translation>%1 КБ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <extracomment>A size below a kilobyte.</extracomment>
+        <translation>
+            <numerusform>%n байт</numerusform>
+            <numerusform>%n байта</numerusform>
+            <numerusform>%n байт</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <extracomment>A duration of two minutes or more, inserted into &quot;did not finish within %1&quot;.</extracomment>
+        <translation>
+            <numerusform>%n минуту</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>A duration, inserted into &quot;did not finish within %1&quot; and &quot;nothing arrived for %1&quot;.</extracomment>
+        <translation>1 секунду</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n секунду</numerusform>
+            <numerusform>%n секунды</numerusform>
+            <numerusform>%n секунд</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The update server is too slow: the transfer did not finish within %1.</source>
+        <extracomment>%1 is a duration, such as &quot;15 seconds&quot; or &quot;10 minutes&quot;.</extracomment>
+        <translation>Сервер обновлений слишком медленный: передача не завершилась за %1.</translation>
+    </message>
+    <message>
+        <source>The update server is too slow: nothing arrived for %1.</source>
+        <extracomment>%1 is a duration, such as &quot;30 seconds&quot;.</extracomment>
+        <translation>Сервер обновлений слишком медленный: за %1 ничего не пришло.</translation>
+    </message>
+    <message>
+        <source>The update server sent the file compressed although it was asked for the file as it is. A compressed file is refused.</source>
+        <translation>Сервер обновлений отправил файл в сжатом виде, хотя он был запрошен как есть. Сжатый файл не принимается.</translation>
+    </message>
+    <message>
+        <source>The update server sent the file without announcing its length, so a transfer cut short could not be told from a whole file. It is refused.</source>
+        <translation>Сервер обновлений отправил файл, не сообщив его длину, поэтому оборванную передачу нельзя было бы отличить от целого файла. Файл не принимается.</translation>
+    </message>
+    <message>
+        <source>The file on the update server is too large (more than %1).</source>
+        <extracomment>%1 is a size, such as &quot;4 MB&quot;.</extracomment>
+        <translation>Файл на сервере обновлений слишком большой (больше %1).</translation>
+    </message>
+    <message>
+        <source>The update server %1 refused the connection.</source>
+        <extracomment>%1 is the update server&apos;s name.</extracomment>
+        <translation>Сервер обновлений %1 отклонил соединение.</translation>
+    </message>
+    <message>
+        <source>The update server %1 was not found. Check the network connection.</source>
+        <extracomment>%1 is the update server&apos;s name.</extracomment>
+        <translation>Сервер обновлений %1 не найден. Проверьте подключение к сети.</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server %1 is not trusted (%2), so no secure connection was made.</source>
+        <extracomment>%1 is the update server&apos;s name; %2 the system&apos;s words for the problem.</extracomment>
+        <translation>Сертификат сервера обновлений %1 не является доверенным (%2), поэтому защищённое соединение не установлено.</translation>
+    </message>
+    <message>
+        <source>No secure connection to the update server %1 could be made.</source>
+        <extracomment>%1 is the update server&apos;s name.</extracomment>
+        <translation>Не удалось установить защищённое соединение с сервером обновлений %1.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not take the connection to the update server (%1).</source>
+        <extracomment>%1 is the system&apos;s words for the problem.</extracomment>
+        <translation>Прокси-сервер не смог принять соединение с сервером обновлений (%1).</translation>
+    </message>
+    <message>
+        <source>The network is not available. Check the network connection.</source>
+        <translation>Сеть недоступна. Проверьте подключение к сети.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached (%1).</source>
+        <extracomment>%1 is the system&apos;s words for the problem.</extracomment>
+        <translation>Не удалось связаться с сервером обновлений (%1).</translation>
+    </message>
+    <message>
+        <source>The proxy server %1 closed the connection before the file from the update server %2 was complete.</source>
+        <extracomment>%1 is the proxy server&apos;s name and port, such as &quot;proxy.example:3128&quot;; %2 the update server&apos;s name.</extracomment>
+        <translation>Прокси-сервер %1 закрыл соединение до того, как файл с сервера обновлений %2 был получен полностью.</translation>
+    </message>
+    <message>
+        <source>The update server closed the connection before the file was complete.</source>
+        <translation>Сервер обновлений закрыл соединение до того, как файл был получен полностью.</translation>
+    </message>
+    <message>
+        <source>The proxy server %1 asks for a user name and password, which %2 cannot give, so the update server %3 was not reached.</source>
+        <extracomment>%1 is the proxy server&apos;s name and port; %2 the program&apos;s name; %3 the update server&apos;s name.</extracomment>
+        <translation>Прокси-сервер %1 запрашивает имя пользователя и пароль, которые %2 не может указать, поэтому сервер обновлений %3 недоступен.</translation>
+    </message>
+    <message>
+        <source>The proxy server %1 did not open a connection to the update server %2: the proxy is down or refused it.</source>
+        <extracomment>%1 is the proxy server&apos;s name and port; %2 the update server&apos;s name.</extracomment>
+        <translation>Прокси-сервер %1 не открыл соединение с сервером обновлений %2: прокси не работает или отклонил его.</translation>
     </message>
 </context>
 <context>
@@ -468,6 +742,231 @@
     <message>
         <source>OK</source>
         <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>TSelfUpdate</name>
+    <message>
+        <source>No version of %1 is published for this system, so it cannot update itself. Nothing was changed.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>Для этой системы не опубликовано ни одной версии %1, поэтому программа не может обновиться сама. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>This copy of %1 was built without a key to check updates with, so it cannot update itself. Nothing was changed.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>Эта копия %1 собрана без ключа для проверки обновлений, поэтому она не может обновиться сама. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>Downloading the new version...</source>
+        <translation>Загрузка новой версии...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>The update was cancelled. Nothing was changed.</source>
+        <translation>Обновление отменено. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>The signature of the new version could not be fetched. %1</source>
+        <translation>Не удалось получить подпись новой версии. %1</translation>
+    </message>
+    <message>
+        <source>The new version could not be made executable. Nothing was changed.</source>
+        <translation>Не удалось сделать новую версию исполняемой. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>The new version could not be started, so the previous one was put back. Nothing was changed.</source>
+        <translation>Не удалось запустить новую версию, поэтому прежняя возвращена на место. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>The new version could not be started. %1</source>
+        <translation>Не удалось запустить новую версию. %1</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <extracomment>The title of the message that tells why an update was not made.</extracomment>
+        <translation>Обновление не удалось</translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateService</name>
+    <message>
+        <source>No update available</source>
+        <extracomment>The title of the message that the program is up to date, or that nothing newer can be installed.</extracomment>
+        <translation>Обновлений нет</translation>
+    </message>
+    <message>
+        <source>The published version information has no signature, so it could not be confirmed.</source>
+        <translation>Опубликованные сведения о версии не имеют подписи, поэтому их не удалось подтвердить.</translation>
+    </message>
+    <message>
+        <source>The signature of the published version information could not be fetched. %1</source>
+        <translation>Не удалось получить подпись опубликованных сведений о версии. %1</translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <extracomment>The title of the message that tells why a check for updates did not end.</extracomment>
+        <translation>Проверка обновлений не удалась</translation>
+    </message>
+    <message>
+        <source>%1 is up to date.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>У вас последняя версия %1.</translation>
+    </message>
+    <message>
+        <source>The signature of the new version could not be fetched. %1</source>
+        <extracomment>%1 is why, such as &quot;The update server is busy. Try again later (error 503).&quot;</extracomment>
+        <translation>Не удалось получить подпись новой версии. %1</translation>
+    </message>
+    <message>
+        <source>%1, so it is not offered.</source>
+        <extracomment>%1 is why the new version&apos;s signature was refused, such as &quot;The new version is signed by an unknown key&quot;.</extracomment>
+        <translation>%1, поэтому новая версия не предлагается.</translation>
+    </message>
+    <message>
+        <source>Update not installed</source>
+        <extracomment>The title of the message that tells why an offered version was not installed.</extracomment>
+        <translation>Обновление не установлено</translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateSuggestionForm</name>
+    <message>
+        <source>Update available</source>
+        <extracomment>The update dialog&apos;s window title, and its heading.</extracomment>
+        <translation>Доступно обновление</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <extracomment>Answers &quot;Download it now?&quot;: downloads and installs the new version.</extracomment>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Answers &quot;Download it now?&quot;: closes the dialog.</extracomment>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Download it now?</source>
+        <extracomment>Asked below the two version lines; the buttons answer &quot;Yes&quot; or &quot;No&quot;.</extracomment>
+        <translation>Загрузить сейчас?</translation>
+    </message>
+</context>
+<context>
+    <name>VersionCheck</name>
+    <message>
+        <source>The published version information begins with an invisible mark (a UTF-8 byte-order mark) that %1 does not read, so no version is offered. The publisher has to publish it again without the mark.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>Опубликованные сведения о версии начинаются с невидимой метки (метки порядка байтов UTF-8), которую %1 не читает, поэтому никакая версия не предлагается. Издателю нужно опубликовать их заново без этой метки.</translation>
+    </message>
+    <message>
+        <source>This copy of %1, %2, is newer than the published version, %3. There is nothing to update.</source>
+        <extracomment>%1 is the program&apos;s name; %2 and %3 are version numbers such as &quot;0.13.1.0 (beta)&quot;.</extracomment>
+        <translation>Эта копия %1, %2, новее опубликованной версии %3. Обновлять нечего.</translation>
+    </message>
+    <message>
+        <source>This copy of %1, %2, is the same version as the published one, %3. There is nothing to update.</source>
+        <extracomment>%1 is the program&apos;s name; %2 and %3 are version numbers such as &quot;0.13.1.0&quot; and &quot;0.13.1.0 (beta)&quot;: the same numbers written differently.</extracomment>
+        <translation>Эта копия %1, %2, той же версии, что и опубликованная, %3. Обновлять нечего.</translation>
+    </message>
+    <message>
+        <source>New %1</source>
+        <extracomment>The update dialog&apos;s first version line: %1 is the published line as it stands, in English, such as &quot;Version 0.14.0.0 (beta)&quot;; it may also be empty or any other text.</extracomment>
+        <translation>Новая: %1</translation>
+    </message>
+    <message>
+        <source>Current %1</source>
+        <extracomment>The update dialog&apos;s second version line: %1 is this copy&apos;s version in the published line&apos;s form, in English: &quot;Version 0.13.1.0 (beta)&quot;.</extracomment>
+        <translation>Установлена: %1</translation>
+    </message>
+    <message>
+        <source>The published version %1 is older than this one, %2, so it was not installed. Nothing was changed.</source>
+        <extracomment>%1 and %2 are version numbers such as &quot;0.12.0.0 (beta)&quot;.</extracomment>
+        <translation>Опубликованная версия %1 более ранняя, чем эта, %2, поэтому она не установлена. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>The published version is the same as this one, so it was not installed. Nothing was changed.</source>
+        <translation>Опубликованная версия та же, что и эта, поэтому она не установлена. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>The published version is not a version number that can be compared with this one, so it was not installed. Nothing was changed.</source>
+        <translation>Опубликованная версия не является номером версии, который можно сравнить с этим, поэтому она не установлена. Ничего не изменено.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The published version information is not a version text: its first line is %n characters long, and a version text has at most %1, so no version is offered.</source>
+        <extracomment>%n counts the characters of the line (always more than %1); %1 is the most a version text may have, 64.</extracomment>
+        <translation>
+            <numerusform>Опубликованные сведения о версии не являются текстом версии: их первая строка длиной %n символ, а в тексте версии не больше %1 символов, поэтому никакая версия не предлагается.</numerusform>
+            <numerusform>Опубликованные сведения о версии не являются текстом версии: их первая строка длиной %n символа, а в тексте версии не больше %1 символов, поэтому никакая версия не предлагается.</numerusform>
+            <numerusform>Опубликованные сведения о версии не являются текстом версии: их первая строка длиной %n символов, а в тексте версии не больше %1 символов, поэтому никакая версия не предлагается.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>VersionFileSignature</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 дня</translation>
+    </message>
+    <message>
+        <source>%1, so it could not be confirmed.</source>
+        <extracomment>%1 is why the published version information was not trusted, such as &quot;The published version information is signed by an unknown key&quot;.</extracomment>
+        <translation>%1, поэтому сведения о версии не удалось подтвердить.</translation>
+    </message>
+    <message>
+        <source>The signature of the published version information is damaged</source>
+        <translation>Подпись опубликованных сведений о версии повреждена</translation>
+    </message>
+    <message>
+        <source>The published version information is signed by an unknown key</source>
+        <translation>Опубликованные сведения о версии подписаны неизвестным ключом</translation>
+    </message>
+    <message>
+        <source>The published version information does not match its signature (bad signature)</source>
+        <translation>Опубликованные сведения о версии не соответствуют своей подписи (неверная подпись)</translation>
+    </message>
+    <message>
+        <source>The published version information carries a genuine signature, but without the date of signing in the form %1 reads, so it could not be confirmed. The publisher has to sign it again.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>Опубликованные сведения о версии имеют подлинную подпись, но без даты подписания в той форме, которую читает %1, поэтому их не удалось подтвердить. Издателю нужно подписать их заново.</translation>
+    </message>
+    <message>
+        <source>The signature of the published version information names another version</source>
+        <translation>Подпись опубликованных сведений о версии указывает на другую версию</translation>
+    </message>
+    <message>
+        <source>The published version information could not be read</source>
+        <translation>Не удалось прочитать опубликованные сведения о версии</translation>
+    </message>
+    <message>
+        <source>The published version information is out of date: it was signed on %1, more than %2 ago, so it could not be confirmed. Try again later.</source>
+        <extracomment>%1 is a time such as &quot;2026-01-15 08:00 UTC&quot;; %2 a number of days, such as &quot;30 days&quot;.</extracomment>
+        <translation>Опубликованные сведения о версии устарели: они подписаны %1, больше %2 назад, поэтому их не удалось подтвердить. Попробуйте позже.</translation>
+    </message>
+    <message>
+        <source>The published version information is signed with a date ahead of this computer&apos;s clock (%1), so it could not be confirmed. The clock of this computer or of the update server is wrong.</source>
+        <extracomment>%1 is a time such as &quot;2026-01-15 08:00 UTC&quot;.</extracomment>
+        <translation>Опубликованные сведения о версии подписаны датой, которая по часам этого компьютера ещё не наступила (%1), поэтому их не удалось подтвердить. Часы этого компьютера или сервера обновлений идут неверно.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s clock is ahead: it says %1, but the update server&apos;s clock says %2. By the server&apos;s clock the published version information (signed on %3) is current, but by this computer&apos;s it is not, so it could not be confirmed. Set this computer&apos;s date and time right and check again.</source>
+        <extracomment>%1, %2 and %3 are times such as &quot;2026-01-15 08:00 UTC&quot;: this computer&apos;s, the update server&apos;s and the time of signing.</extracomment>
+        <translation>Часы этого компьютера спешат: они показывают %1, а часы сервера обновлений — %2. По часам сервера опубликованные сведения о версии (подписаны %3) действительны, а по часам этого компьютера — нет, поэтому их не удалось подтвердить. Установите правильные дату и время этого компьютера и проверьте ещё раз.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s clock is behind: it says %1, but the update server&apos;s clock says %2. By the server&apos;s clock the published version information (signed on %3) is current, but by this computer&apos;s it is not, so it could not be confirmed. Set this computer&apos;s date and time right and check again.</source>
+        <extracomment>%1, %2 and %3 are times such as &quot;2026-01-15 08:00 UTC&quot;: this computer&apos;s, the update server&apos;s and the time of signing.</extracomment>
+        <translation>Часы этого компьютера отстают: они показывают %1, а часы сервера обновлений — %2. По часам сервера опубликованные сведения о версии (подписаны %3) действительны, а по часам этого компьютера — нет, поэтому их не удалось подтвердить. Установите правильные дату и время этого компьютера и проверьте ещё раз.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
+            <numerusform>%n дней</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -51,7 +51,7 @@ TAboutForm::TAboutForm(QWidget* mainWindow, const QString& websiteHost)
   LogoImage->setGeometry(1, 8, 105, 105);
 
   NameLabel = PlaceLabel(new QLabel(QStringLiteral("Quorvantis"), this), 112, 8, 27);
-  VersionLabel = PlaceLabel(new QLabel(QStringLiteral("Version "), this), 112, 40, 16);
+  VersionLabel = PlaceLabel(new QLabel(VersionCaption({}), this), 112, 40, 16);
   // The credits' names are never translated.
   //: A credit line: %1 is the name of the person who programmed the game.
   const QString development = tr("Development: %1").arg(QStringLiteral("Teodor Valmsky"));
@@ -71,8 +71,16 @@ TAboutForm::TAboutForm(QWidget* mainWindow, const QString& websiteHost)
   OKButton->setFocus();
 }
 
+QString TAboutForm::VersionCaption(const QString& version) {
+  //: The About dialog's version line: %1 is the version, such as "0.13.1.0 (beta)", which
+  //: stays as it is.
+  return tr("Version %1").arg(version);
+}
+
 void TAboutForm::CompleteVersionLabel(const char* appVersion) {
-  VersionLabel->setText(VersionLabel->text() + QString::fromLatin1(appVersion));
+  const QString version = QString::fromLatin1(appVersion);
+  versionText_ = QStringLiteral("Version ") + version;
+  VersionLabel->setText(VersionCaption(version));
   if (labelsSized_) VersionLabel->adjustSize();
 }
 

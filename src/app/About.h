@@ -33,6 +33,14 @@ class TAboutForm : public TDialogFrame {
 
   // First step of the main window's FormShow: completes the caption once.
   void CompleteVersionLabel(const char* appVersion);
+  // The version as the published version file writes it, "Version " and the
+  // version, in English whatever the caption's language: the update check
+  // compares it with the file's line byte for byte, so a translated caption
+  // must not make this copy differ from the same version published. Empty
+  // until the caption is completed.
+  const QString& VersionText() const { return versionText_; }
+  // The caption for a version; before it is completed, for none.
+  static QString VersionCaption(const QString& version);
 
   QLabel* LogoImage;
   QLabel* NameLabel;
@@ -54,5 +62,6 @@ class TAboutForm : public TDialogFrame {
  private:
   void WidenToLabels();
   QString websiteHost_;
+  QString versionText_;
   bool labelsSized_ = false;
 };

@@ -287,8 +287,9 @@ void TMainProjectForm::FormShow() {
 
 void TMainProjectForm::UpdatesCheckClick() {
 #if QUORVANTIS_SELF_UPDATE
-  // The current version is what the About dialog shows.
-  if (UpdateService && AboutForm) UpdateService->UpdatesCheckClick(AboutForm->VersionLabel->text());
+  // The current version is the About dialog's, as the version file writes
+  // it: its caption may be in the player's language.
+  if (UpdateService && AboutForm) UpdateService->UpdatesCheckClick(AboutForm->VersionText());
 #else
   // The program belongs to a package manager, which would fight any update
   // the program made to itself.

@@ -1,5 +1,6 @@
 #include "update/SaveFailure.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 
 #ifdef _WIN32
@@ -47,18 +48,21 @@ TSaveFailure ClassifySaveFailure(int systemError) {
 QString DescribeSaveFailure(int systemError, const QString& detail) {
   switch (ClassifySaveFailure(systemError)) {
     case TSaveFailure::DiskFull:
-      return QStringLiteral(
-          "There is no space left on the disk for the new version. Nothing "
-          "was changed.");
+      return QCoreApplication::translate(
+          "SaveFailure",
+          "There is no space left on the disk for the new version. Nothing was "
+          "changed.");
     case TSaveFailure::NoPermission:
-      return QStringLiteral(
-          "There is no permission to write in the program's folder, so the "
-          "new version cannot be put there. Nothing was changed.");
+      return QCoreApplication::translate(
+          "SaveFailure",
+          "There is no permission to write in the program's folder, so the new "
+          "version cannot be put there. Nothing was changed.");
     case TSaveFailure::Other:
       break;
   }
-  return QStringLiteral(
-             "The new version could not be saved beside the program (%1). Nothing "
-             "was changed.")
+  //: %1 is the system's words for the problem.
+  return QCoreApplication::translate(
+             "SaveFailure",
+             "The new version could not be saved beside the program (%1). Nothing was changed.")
       .arg(detail);
 }

@@ -1,5 +1,6 @@
 #include "update/SelfReplace.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -19,15 +20,33 @@ constexpr QFileDevice::Permissions kModeBits =
     QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
     QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
 
-QString Moved(const QString& action, int systemError, const QString& detail) {
-  if (ClassifySaveFailure(systemError) == TSaveFailure::NoPermission) {
-    return QStringLiteral(
-               "There is no permission to change the program's folder, so %1. "
-               "Nothing was changed.")
-        .arg(action);
+// The two moves of a swap that can fail with nothing changed.
+enum class TMove { ProgramAside, NewVersionIn };
+
+QString Moved(TMove move, int systemError, const QString& detail) {
+  const bool noPermission = ClassifySaveFailure(systemError) == TSaveFailure::NoPermission;
+  if (move == TMove::ProgramAside) {
+    return noPermission
+               ? QCoreApplication::translate(
+                     "SelfReplace",
+                     "There is no permission to change the program's folder, so the program "
+                     "could not be moved aside. Nothing was changed.")
+               //: %1 is the system's words for the problem.
+               : QCoreApplication::translate(
+                     "SelfReplace",
+                     "The program could not be moved aside (%1). Nothing was changed.")
+                     .arg(detail);
   }
-  return QStringLiteral("%1%2 (%3). Nothing was changed.")
-      .arg(action.left(1).toUpper(), action.mid(1), detail);
+  return noPermission
+             ? QCoreApplication::translate(
+                   "SelfReplace",
+                   "There is no permission to change the program's folder, so the new version "
+                   "could not be put in place. Nothing was changed.")
+             //: %1 is the system's words for the problem.
+             : QCoreApplication::translate(
+                   "SelfReplace",
+                   "The new version could not be put in place (%1). Nothing was changed.")
+                   .arg(detail);
 }
 
 }  // namespace
@@ -58,27 +77,30 @@ bool RemoveOldProgram(const QString& programPath) {
 TSwapResult SwapInNewProgram(const QString& programPath, const QString& newFilePath) {
   const QString old = OldProgramPath(programPath);
   if (!RemoveOldProgram(programPath)) {
-    return {false, QStringLiteral("The copy %1 left by an earlier update could not be removed. "
-                                  "Nothing was changed.")
+    //: %1 is a file name, such as "Quorvantis(old).exe", which stays as it is.
+    return {false, QCoreApplication::translate("SelfReplace",
+                                               "The copy %1 left by an earlier update could not "
+                                               "be removed. Nothing was changed.")
                        .arg(FileName(old))};
   }
   QFile program(programPath);
   if (!program.rename(old)) {
     const int systemError = LastSystemError();
-    return {false, Moved(QStringLiteral("the program could not be moved aside"), systemError,
-                         program.errorString())};
+    return {false, Moved(TMove::ProgramAside, systemError, program.errorString())};
   }
   QFile fresh(newFilePath);
   if (!fresh.rename(programPath)) {
     const int systemError = LastSystemError();
     const QString cause = fresh.errorString();
     if (!QFile::rename(old, programPath)) {
-      return {false, QStringLiteral("The new version could not be put in place (%1), and the "
-                                    "previous one is left as %2.")
+      //: %1 is the system's words for the problem; %2 a file name, such as
+      //: "Quorvantis(old).exe", which stays as it is.
+      return {false, QCoreApplication::translate("SelfReplace",
+                                                 "The new version could not be put in place "
+                                                 "(%1), and the previous one is left as %2.")
                          .arg(cause, FileName(old))};
     }
-    return {false,
-            Moved(QStringLiteral("the new version could not be put in place"), systemError, cause)};
+    return {false, Moved(TMove::NewVersionIn, systemError, cause)};
   }
   return {true, {}};
 }
@@ -86,7 +108,9 @@ TSwapResult SwapInNewProgram(const QString& programPath, const QString& newFileP
 TSwapResult UndoSwap(const QString& programPath) {
   const QString old = OldProgramPath(programPath);
   if (!QFile::remove(programPath) || !QFile::rename(old, programPath)) {
-    return {false, QStringLiteral("The previous program is left as %1.").arg(FileName(old))};
+    //: %1 is a file name, such as "Quorvantis(old).exe", which stays as it is.
+    return {false, QCoreApplication::translate("SelfReplace", "The previous program is left as %1.")
+                       .arg(FileName(old))};
   }
   return {true, {}};
 }

@@ -19,9 +19,11 @@ constexpr int kProgressScale = 1000;
 }  // namespace
 
 QString NotPublishedForThisSystemText() {
-  return QStringLiteral(
-      "No version of Quorvantis is published for this system, so it cannot update itself. "
-      "Nothing was changed.");
+  //: %1 is the program's name.
+  return TSelfUpdate::tr(
+             "No version of %1 is published for this system, so it cannot update itself. "
+             "Nothing was changed.")
+      .arg(QStringLiteral("Quorvantis"));
 }
 
 TSelfUpdate::TSelfUpdate(TUpdateClient* client, QString programPath, QByteArray offeredLine,
@@ -37,9 +39,10 @@ TSelfUpdate::~TSelfUpdate() { delete progress_.data(); }
 void TSelfUpdate::Start() {
   const auto key = ParsePublicKey(client_->Settings().publicKey);
   if (!key) {
-    Fail(
-        QStringLiteral("This copy of Quorvantis was built without a key to check updates with, "
-                       "so it cannot update itself. Nothing was changed."));
+    //: %1 is the program's name.
+    Fail(tr("This copy of %1 was built without a key to check updates with, so it cannot "
+            "update itself. Nothing was changed.")
+             .arg(QStringLiteral("Quorvantis")));
     return;
   }
   publicKey_ = *key;
@@ -62,8 +65,8 @@ void TSelfUpdate::Start() {
   auto* label = new QLabel;
   label->setTextFormat(Qt::PlainText);
   progress_->setLabel(label);
-  progress_->setLabelText(QStringLiteral("Downloading the new version..."));
-  progress_->setCancelButtonText(QStringLiteral("Cancel"));
+  progress_->setLabelText(tr("Downloading the new version..."));
+  progress_->setCancelButtonText(tr("Cancel"));
   progress_->setRange(0, 0);
   progress_->setWindowTitle(QStringLiteral("Quorvantis"));
   // Modal, so that neither the game nor the update dialog changes under the
@@ -73,7 +76,7 @@ void TSelfUpdate::Start() {
   progress_->setAutoReset(false);
   progress_->setAutoClose(false);
   connect(progress_, &QProgressDialog::canceled, this,
-          [this] { Fail(QStringLiteral("The update was cancelled. Nothing was changed.")); });
+          [this] { Fail(tr("The update was cancelled. Nothing was changed.")); });
   progress_->show();
 
   const TUpdateSettings& settings = client_->Settings();
@@ -87,10 +90,11 @@ void TSelfUpdate::Start() {
 void TSelfUpdate::SignatureFetched() {
   if (!fetch_->Succeeded()) {
     // No signature: this system's program is not published (any more).
-    Fail(fetch_->Status() == 404
-             ? NotPublishedForThisSystemText()
-             : QStringLiteral("The signature of the new version could not be fetched. %1")
-                   .arg(fetch_->Error()));
+    Fail(
+        fetch_->Status() == 404
+            ? NotPublishedForThisSystemText()
+            //: %1 is why, such as "The update server is busy. Try again later (error 503)."
+            : tr("The signature of the new version could not be fetched. %1").arg(fetch_->Error()));
     return;
   }
   signatureText_ = fetch_->Body();
@@ -138,7 +142,7 @@ void TSelfUpdate::Install() {
   download_->setAutoRemove(false);
   download_.reset();
   if (!CopyProgramPermissions(programPath_, downloadedPath_)) {
-    Fail(QStringLiteral("The new version could not be made executable. Nothing was changed."));
+    Fail(tr("The new version could not be made executable. Nothing was changed."));
     return;
   }
   const TSwapResult swap = SwapInNewProgram(programPath_, downloadedPath_);
@@ -149,16 +153,19 @@ void TSelfUpdate::Install() {
   downloadedPath_.clear();
   if (!StartProgram(programPath_)) {
     const TSwapResult undo = UndoSwap(programPath_);
-    Fail(undo.ok ? QStringLiteral("The new version could not be started, so the previous one "
-                                  "was put back. Nothing was changed.")
-                 : QStringLiteral("The new version could not be started. ") + undo.error);
+    Fail(undo.ok ? tr("The new version could not be started, so the previous one was put back. "
+                      "Nothing was changed.")
+                 //: %1 is what became of the previous program, such as "The previous
+                 //: program is left as Quorvantis(old).exe."
+                 : tr("The new version could not be started. %1").arg(undo.error));
     return;
   }
   Finish({TUpdateOutcome::Started, {}, {}});
 }
 
 void TSelfUpdate::Fail(const QString& cause) {
-  Finish({TUpdateOutcome::UpdateFailed, QStringLiteral("Update failed"), cause});
+  //: The title of the message that tells why an update was not made.
+  Finish({TUpdateOutcome::UpdateFailed, tr("Update failed"), cause});
 }
 
 void TSelfUpdate::Finish(const TUpdateReport& report) {

@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QList>
 #include <algorithm>
@@ -222,41 +223,43 @@ TSignatureCheck VerifyDetached(QIODevice& content, const QByteArray& signatureTe
 }
 
 QString SignatureCheckCause(TSignatureCheck result) {
-  QString cause;
+  // Each cause is the first half of a sentence: DescribeSignatureCheck and
+  // the check that looks before it offers complete it.
   switch (result) {
     case TSignatureCheck::Valid:
-      return QStringLiteral("The signature is valid");
+      return QCoreApplication::translate("Signature", "The signature is valid");
     case TSignatureCheck::MalformedSignature:
-      cause = QStringLiteral("The signature of the new version is damaged");
-      break;
+      return QCoreApplication::translate("Signature",
+                                         "The signature of the new version is damaged");
     case TSignatureCheck::UnsupportedAlgorithm:
-      cause = QStringLiteral(
-          "The signature of the new version has a form this program does not "
-          "accept");
-      break;
+      return QCoreApplication::translate(
+          "Signature", "The signature of the new version has a form this program does not accept");
     case TSignatureCheck::OtherKey:
-      cause = QStringLiteral("The new version is signed by an unknown key");
-      break;
+      return QCoreApplication::translate("Signature",
+                                         "The new version is signed by an unknown key");
     case TSignatureCheck::BadSignature:
-      cause = QStringLiteral("The new version does not match its signature (bad signature)");
-      break;
+      //: "bad signature" names the kind of fault, as the signing tool reports it.
+      return QCoreApplication::translate(
+          "Signature", "The new version does not match its signature (bad signature)");
     case TSignatureCheck::BadCommentSignature:
-      cause = QStringLiteral("The signature's comment was altered (bad signature)");
-      break;
+      return QCoreApplication::translate("Signature",
+                                         "The signature's comment was altered (bad signature)");
     case TSignatureCheck::WrongTrustedComment:
-      cause = QStringLiteral("The new version is signed for another version or another system");
-      break;
+      return QCoreApplication::translate(
+          "Signature", "The new version is signed for another version or another system");
     case TSignatureCheck::UnreadableFile:
-      cause = QStringLiteral("The downloaded file could not be read back");
-      break;
+      return QCoreApplication::translate("Signature", "The downloaded file could not be read back");
   }
-  return cause;
+  return {};
 }
 
 QString DescribeSignatureCheck(TSignatureCheck result) {
   if (result == TSignatureCheck::Valid) {
-    return QStringLiteral("The signature is valid.");
+    return QCoreApplication::translate("Signature", "The signature is valid.");
   }
-  return SignatureCheckCause(result) +
-         QStringLiteral(", so it was not installed. Nothing was changed.");
+  //: %1 is why the downloaded new version was refused, such as "The new version is signed
+  //: by an unknown key".
+  return QCoreApplication::translate("Signature",
+                                     "%1, so it was not installed. Nothing was changed.")
+      .arg(SignatureCheckCause(result));
 }

@@ -26,8 +26,10 @@ class TSystemProxyFactory : public QNetworkProxyFactory {
   }
 };
 
-const QString kRedirectRefused = QStringLiteral(
-    "The update server redirected the download to another address, which is refused.");
+QString RedirectRefused() {
+  return TFetch::tr(
+      "The update server redirected the download to another address, which is refused.");
+}
 
 // Why a reply with this status carries no file; empty for 200. The address
 // is fixed, so a server that sends the program elsewhere is not followed,
@@ -42,39 +44,47 @@ QString StatusRefusal(int status) {
     case 303:
     case 307:
     case 308:
-      return kRedirectRefused;
+      return RedirectRefused();
     case 304:
-      return QStringLiteral(
+      //: 304 is the HTTP status, which stays as it is.
+      return TFetch::tr(
           "The update server answered that the file had not changed, although it was asked "
           "for the whole file, so the file was not sent (status 304).");
     case 206:
-      return QStringLiteral(
+      //: 206 is the HTTP status, which stays as it is.
+      return TFetch::tr(
           "The update server sent only a part of the file, although it was asked for the "
           "whole file (status 206).");
     case 401:
     case 403:
-      return QStringLiteral("The update server does not allow the file to be fetched (error %1).")
+      //: %1 is the HTTP status number, such as 403.
+      return TFetch::tr("The update server does not allow the file to be fetched (error %1).")
           .arg(status);
     case 404:
     case 410:
-      return QStringLiteral("The file is not on the update server (error %1).").arg(status);
+      //: %1 is the HTTP status number, such as 404.
+      return TFetch::tr("The file is not on the update server (error %1).").arg(status);
     case 429:
     case 503:
-      return QStringLiteral("The update server is busy. Try again later (error %1).").arg(status);
+      //: %1 is the HTTP status number, such as 503.
+      return TFetch::tr("The update server is busy. Try again later (error %1).").arg(status);
     default:
       break;
   }
   if (status >= 200 && status <= 399) {
-    return QStringLiteral("The update server answered without sending the file (status %1).")
+    //: %1 is the HTTP status number, such as 204.
+    return TFetch::tr("The update server answered without sending the file (status %1).")
         .arg(status);
   }
   if (status >= 500) {
-    return QStringLiteral(
+    //: %1 is the HTTP status number, such as 500.
+    return TFetch::tr(
                "The update server has a problem and could not send the file. Try again later "
                "(error %1).")
         .arg(status);
   }
-  return QStringLiteral("The update server refused to send the file (error %1).").arg(status);
+  //: %1 is the HTTP status number, such as 400.
+  return TFetch::tr("The update server refused to send the file (error %1).").arg(status);
 }
 
 QString UtcDateText(const QDateTime& time) {
@@ -88,7 +98,8 @@ QString CertificateDateProblem(const QString& host, QSslError::SslError error,
                                const QSslCertificate& certificate) {
   const QDateTime now = QDateTime::currentDateTimeUtc();
   if (error == QSslError::CertificateNotYetValid && certificate.effectiveDate() > now) {
-    return QStringLiteral(
+    //: %1 is the update server's name; %2 and %3 are dates such as "2026-01-15".
+    return TFetch::tr(
                "The certificate of the update server %1 is valid only from %2, but this "
                "computer's clock says it is %3, so no secure connection was made. This "
                "computer's clock is probably behind: set its date and time right and check "
@@ -96,7 +107,8 @@ QString CertificateDateProblem(const QString& host, QSslError::SslError error,
         .arg(host, UtcDateText(certificate.effectiveDate()), UtcDateText(now));
   }
   if (error == QSslError::CertificateExpired && certificate.expiryDate() < now) {
-    return QStringLiteral(
+    //: %1 is the update server's name; %2 and %3 are dates such as "2026-01-15".
+    return TFetch::tr(
                "The certificate of the update server %1 expired on %2, and this computer's "
                "clock says it is %3, so no secure connection was made. If this computer's "
                "clock is ahead, set its date and time right and check again; otherwise the "
@@ -112,20 +124,31 @@ QString SizeText(qint64 bytes) {
   constexpr qint64 kKilo = 1024;
   constexpr qint64 kMega = kKilo * 1024;
   if (bytes >= kMega) {
-    return QStringLiteral("%1 MB").arg((bytes + kMega - 1) / kMega);
+    //: A size in megabytes, such as "4 MB".
+    return TFetch::tr("%1 MB").arg((bytes + kMega - 1) / kMega);
   }
   if (bytes >= kKilo) {
-    return QStringLiteral("%1 KB").arg((bytes + kKilo - 1) / kKilo);
+    //: A size in kilobytes, such as "64 KB".
+    return TFetch::tr("%1 KB").arg((bytes + kKilo - 1) / kKilo);
   }
-  return QStringLiteral("%1 bytes").arg(bytes);
+  //: A size below a kilobyte.
+  return TFetch::tr("%n bytes", nullptr, static_cast<int>(bytes));
 }
 
 QString DurationText(std::chrono::milliseconds duration) {
   const qint64 seconds = std::max<qint64>(1, (duration.count() + 999) / 1000);
   if (seconds >= 120 && seconds % 60 == 0) {
-    return QStringLiteral("%1 minutes").arg(seconds / 60);
+    //: A duration of two minutes or more, inserted into "did not finish within %1".
+    return TFetch::tr("%n minutes", nullptr, static_cast<int>(seconds / 60));
   }
-  return seconds == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(seconds);
+  // The one is its own text so that English reads right with no catalog
+  // loaded; a language whose plural forms group 1 with other numbers gives
+  // both texts the same words.
+  //: A duration, inserted into "did not finish within %1" and "nothing arrived for %1".
+  return seconds == 1 ? TFetch::tr("1 second")
+                      //: A duration, inserted into "did not finish within %1" and "nothing
+                      //: arrived for %1".
+                      : TFetch::tr("%n seconds", nullptr, static_cast<int>(seconds));
 }
 
 TFetch::TFetch(QNetworkReply* reply, QIODevice* sink, TFetchLimits limits,
@@ -137,14 +160,16 @@ TFetch::TFetch(QNetworkReply* reply, QIODevice* sink, TFetchLimits limits,
   totalTimer_.setSingleShot(true);
   totalTimer_.setInterval(limits_.total);
   connect(&totalTimer_, &QTimer::timeout, this, [this] {
-    Abort(QStringLiteral("The update server is too slow: the transfer did not finish within %1.")
+    //: %1 is a duration, such as "15 seconds" or "10 minutes".
+    Abort(tr("The update server is too slow: the transfer did not finish within %1.")
               .arg(DurationText(limits_.namedTotal.count() > 0 ? limits_.namedTotal
                                                                : limits_.total)));
   });
   stallTimer_.setSingleShot(true);
   stallTimer_.setInterval(limits_.stall);
   connect(&stallTimer_, &QTimer::timeout, this, [this] {
-    Abort(QStringLiteral("The update server is too slow: nothing arrived for %1.")
+    //: %1 is a duration, such as "30 seconds".
+    Abort(tr("The update server is too slow: nothing arrived for %1.")
               .arg(DurationText(limits_.stall)));
   });
 
@@ -217,8 +242,8 @@ void TFetch::HeadersArrived() {
   const QByteArray encoding = reply_->rawHeader("Content-Encoding").trimmed().toLower();
   if (!encoding.isEmpty() && encoding != "identity") {
     Abort(
-        QStringLiteral("The update server sent the file compressed although it was asked for "
-                       "the file as it is. A compressed file is refused."));
+        tr("The update server sent the file compressed although it was asked for the file as it "
+           "is. A compressed file is refused."));
     return;
   }
   const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
@@ -226,13 +251,13 @@ void TFetch::HeadersArrived() {
       !reply_->rawHeader("Transfer-Encoding").toLower().contains("chunked") &&
       !reply_->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool()) {
     Abort(
-        QStringLiteral("The update server sent the file without announcing its length, so a "
-                       "transfer cut short could not be told from a whole file. It is "
-                       "refused."));
+        tr("The update server sent the file without announcing its length, so a transfer cut "
+           "short could not be told from a whole file. It is refused."));
     return;
   }
   if (length.isValid() && length.toLongLong() > limits_.maxBytes) {
-    Abort(QStringLiteral("The file on the update server is too large (more than %1).")
+    //: %1 is a size, such as "4 MB".
+    Abort(tr("The file on the update server is too large (more than %1).")
               .arg(SizeText(limits_.maxBytes)));
   }
 }
@@ -251,7 +276,8 @@ void TFetch::ReadAvailable() {
   }
   received_ += data.size();
   if (received_ > limits_.maxBytes) {
-    Abort(QStringLiteral("The file on the update server is too large (more than %1).")
+    //: %1 is a size, such as "4 MB".
+    Abort(tr("The file on the update server is too large (more than %1).")
               .arg(SizeText(limits_.maxBytes)));
     return;
   }
@@ -297,22 +323,23 @@ QString TFetch::DescribeReplyFailure() const {
     case QNetworkReply::NoError:
       break;
     case QNetworkReply::ConnectionRefusedError:
-      return QStringLiteral("The update server %1 refused the connection.").arg(host);
+      //: %1 is the update server's name.
+      return tr("The update server %1 refused the connection.").arg(host);
     case QNetworkReply::HostNotFoundError:
-      return QStringLiteral("The update server %1 was not found. Check the network connection.")
-          .arg(host);
+      //: %1 is the update server's name.
+      return tr("The update server %1 was not found. Check the network connection.").arg(host);
     case QNetworkReply::SslHandshakeFailedError:
       if (!certificateDateProblem_.isEmpty()) {
         return certificateDateProblem_;
       }
       if (!certificateProblem_.isEmpty()) {
-        return QStringLiteral(
-                   "The certificate of the update server %1 is not trusted (%2), so no "
-                   "secure connection was made.")
+        //: %1 is the update server's name; %2 the system's words for the problem.
+        return tr("The certificate of the update server %1 is not trusted (%2), so no secure "
+                  "connection was made.")
             .arg(host, certificateProblem_);
       }
-      return QStringLiteral("No secure connection to the update server %1 could be made.")
-          .arg(host);
+      //: %1 is the update server's name.
+      return tr("No secure connection to the update server %1 could be made.").arg(host);
     case QNetworkReply::RemoteHostClosedError:
       return ClosedEarly();
     case QNetworkReply::ProxyConnectionRefusedError:
@@ -320,16 +347,15 @@ QString TFetch::DescribeReplyFailure() const {
     case QNetworkReply::ProxyNotFoundError:
     case QNetworkReply::ProxyTimeoutError:
     case QNetworkReply::ProxyAuthenticationRequiredError:
-      return QStringLiteral(
-                 "The proxy server could not take the connection to the update "
-                 "server (%1).")
+      //: %1 is the system's words for the problem.
+      return tr("The proxy server could not take the connection to the update server (%1).")
           .arg(reply_->errorString());
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
-      return QStringLiteral("The network is not available. Check the network connection.");
+      return tr("The network is not available. Check the network connection.");
     default:
-      return QStringLiteral("The update server could not be reached (%1).")
-          .arg(reply_->errorString());
+      //: %1 is the system's words for the problem.
+      return tr("The update server could not be reached (%1).").arg(reply_->errorString());
   }
   // A reply that ends before its announced length is not a whole file.
   const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
@@ -343,12 +369,13 @@ QString TFetch::ClosedEarly() const {
   // Through a proxy, the one connection this computer holds is the proxy's:
   // whichever end broke the transfer, the proxy is what closed on us.
   if (ThroughProxy()) {
-    return QStringLiteral(
-               "The proxy server %1 closed the connection before the file from the update "
-               "server %2 was complete.")
+    //: %1 is the proxy server's name and port, such as "proxy.example:3128"; %2 the update
+    //: server's name.
+    return tr("The proxy server %1 closed the connection before the file from the update "
+              "server %2 was complete.")
         .arg(ProxyName(), reply_->url().host());
   }
-  return QStringLiteral("The update server closed the connection before the file was complete.");
+  return tr("The update server closed the connection before the file was complete.");
 }
 
 bool TFetch::ThroughProxy() const {
@@ -369,10 +396,11 @@ QString TFetch::DescribeProxyFailure() const {
   const QString host = reply_->url().host();
   switch (reply_->error()) {
     case QNetworkReply::ProxyAuthenticationRequiredError:
-      return QStringLiteral(
-                 "The proxy server %1 asks for a user name and password, which "
-                 "Quorvantis cannot give, so the update server %2 was not reached.")
-          .arg(proxy, host);
+      //: %1 is the proxy server's name and port; %2 the program's name; %3 the update server's
+      //: name.
+      return tr("The proxy server %1 asks for a user name and password, which %2 cannot give, "
+                "so the update server %3 was not reached.")
+          .arg(proxy, QStringLiteral("Quorvantis"), host);
     // Over HTTPS, Qt reports a proxy that is down, or that refuses the
     // tunnel, as the connection being refused or as an unknown error.
     case QNetworkReply::ConnectionRefusedError:
@@ -385,9 +413,9 @@ QString TFetch::DescribeProxyFailure() const {
     case QNetworkReply::ProxyConnectionClosedError:
     case QNetworkReply::ProxyNotFoundError:
     case QNetworkReply::ProxyTimeoutError:
-      return QStringLiteral(
-                 "The proxy server %1 did not open a connection to the update server "
-                 "%2: the proxy is down or refused it.")
+      //: %1 is the proxy server's name and port; %2 the update server's name.
+      return tr("The proxy server %1 did not open a connection to the update server %2: the "
+                "proxy is down or refused it.")
           .arg(proxy, host);
     default:
       return {};

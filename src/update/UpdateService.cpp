@@ -19,6 +19,12 @@ namespace {
 constexpr int kOldProgramAttempts = 40;
 constexpr int kOldProgramRetryMs = 250;
 
+QString NoUpdateTitle() {
+  //: The title of the message that the program is up to date, or that nothing newer can be
+  //: installed.
+  return TUpdateService::tr("No update available");
+}
+
 }  // namespace
 
 TUpdateService::TUpdateService(QWidget* dialogParent, TUpdateSuggestionForm* suggestion,
@@ -87,10 +93,12 @@ void TUpdateService::VersionSignatureFetched(const QString& currentVersionText) 
   check->deleteLater();
   if (!check->Succeeded()) {
     CheckFailed(check->Status() == 404
-                    ? QStringLiteral("The published version information has no signature, so "
-                                     "it could not be confirmed.")
-                    : QStringLiteral("The signature of the published version information could "
-                                     "not be fetched. %1")
+                    ? tr("The published version information has no signature, so it could "
+                         "not be confirmed.")
+                    //: %1 is why, such as "The update server is busy. Try again later
+                    //: (error 503)."
+                    : tr("The signature of the published version information could not be "
+                         "fetched. %1")
                           .arg(check->Error()));
     return;
   }
@@ -106,7 +114,8 @@ void TUpdateService::VersionSignatureFetched(const QString& currentVersionText) 
 }
 
 void TUpdateService::CheckFailed(const QString& cause) {
-  emit reported({TUpdateOutcome::CheckFailed, QStringLiteral("Update check failed"), cause});
+  //: The title of the message that tells why a check for updates did not end.
+  emit reported({TUpdateOutcome::CheckFailed, tr("Update check failed"), cause});
 }
 
 void TUpdateService::Decide(const QString& currentVersionText, const QByteArray& line) {
@@ -118,12 +127,13 @@ void TUpdateService::Decide(const QString& currentVersionText, const QByteArray&
   const TCheckDecision decision = DecideUpdate(currentVersionText, line);
   switch (decision) {
     case TCheckDecision::UpToDate:
-      emit reported({TUpdateOutcome::UpToDate, QStringLiteral("No update available"),
-                     QStringLiteral("Quorvantis is up to date.")});
+      //: %1 is the program's name.
+      emit reported({TUpdateOutcome::UpToDate, NoUpdateTitle(),
+                     tr("%1 is up to date.").arg(QStringLiteral("Quorvantis"))});
       return;
     case TCheckDecision::PublishedIsOlder:
     case TCheckDecision::PublishedIsSame:
-      emit reported({TUpdateOutcome::UpToDate, QStringLiteral("No update available"),
+      emit reported({TUpdateOutcome::UpToDate, NoUpdateTitle(),
                      NotOfferedText(decision, currentVersionText, line)});
       return;
     case TCheckDecision::OfferUpdate:
@@ -159,8 +169,9 @@ void TUpdateService::ProgramSignatureFetched(const QString& currentVersionText,
     if (check->Status() == 404) {
       NotPublished();
     } else {
-      CheckFailed(QStringLiteral("The signature of the new version could not be fetched. %1")
-                      .arg(check->Error()));
+      //: %1 is why, such as "The update server is busy. Try again later (error 503)."
+      CheckFailed(
+          tr("The signature of the new version could not be fetched. %1").arg(check->Error()));
     }
     return;
   }
@@ -176,14 +187,15 @@ void TUpdateService::ProgramSignatureFetched(const QString& currentVersionText,
       NotPublished();
       return;
     default:
-      CheckFailed(SignatureCheckCause(verdict) + QStringLiteral(", so it is not offered."));
+      //: %1 is why the new version's signature was refused, such as "The new version is
+      //: signed by an unknown key".
+      CheckFailed(tr("%1, so it is not offered.").arg(SignatureCheckCause(verdict)));
       return;
   }
 }
 
 void TUpdateService::NotPublished() {
-  emit reported({TUpdateOutcome::UpToDate, QStringLiteral("No update available"),
-                 NotPublishedForThisSystemText()});
+  emit reported({TUpdateOutcome::UpToDate, NoUpdateTitle(), NotPublishedForThisSystemText()});
 }
 
 void TUpdateService::Offer(const QString& currentVersionText, const QByteArray& line) {
@@ -209,7 +221,8 @@ void TUpdateService::AgreeButtonClick() {
   // older release with its own genuine signature must not be installed.
   const QString refusal = RefusalOfOffer(offer_->currentVersionText, offer_->line);
   if (!refusal.isEmpty()) {
-    emit reported({TUpdateOutcome::NotInstalled, QStringLiteral("Update not installed"), refusal});
+    //: The title of the message that tells why an offered version was not installed.
+    emit reported({TUpdateOutcome::NotInstalled, tr("Update not installed"), refusal});
     return;
   }
   update_ = new TSelfUpdate(client_, programPath_, offer_->line, dialogParent_, this);

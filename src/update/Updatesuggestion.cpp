@@ -30,18 +30,22 @@ void SetWideningText(QLabel* label, const QString& text) {
 }  // namespace
 
 TUpdateSuggestionForm::TUpdateSuggestionForm(QWidget* mainWindow)
-    : TDialogFrame(mainWindow, kDialogWidth, 200, QStringLiteral("Update available")) {
+    //: The update dialog's window title, and its heading.
+    : TDialogFrame(mainWindow, kDialogWidth, 200, tr("Update available")) {
   // Created in tab order: "Yes" takes the focus at the first activation.
-  AgreeButton = AddButton(QStringLiteral("Yes"), QRect(20, 150, 150, 40));
-  DisagreeButton = AddButton(QStringLiteral("No"), QRect(280, 150, 150, 40));
+  //: Answers "Download it now?": downloads and installs the new version.
+  AgreeButton = AddButton(tr("Yes"), QRect(20, 150, 150, 40));
+  //: Answers "Download it now?": closes the dialog.
+  DisagreeButton = AddButton(tr("No"), QRect(280, 150, 150, 40));
   setTabOrder(AgreeButton, DisagreeButton);
   connect(AgreeButton, &QPushButton::clicked, this, &TUpdateSuggestionForm::AgreeButtonClick);
   connect(DisagreeButton, &QPushButton::clicked, this, &TUpdateSuggestionForm::DisagreeButtonClick);
 
-  MainTitleLabel = CentredLabel(this, QStringLiteral("Update available"), 10, 25, 21);
+  MainTitleLabel = CentredLabel(this, windowTitle(), 10, 25, 21);
   NewVersionLabel = CentredLabel(this, QStringLiteral("New Version: 0.0.0.0"), 56, 19, 16);
   OldVersionLabel = CentredLabel(this, QStringLiteral("Installed Version: 0.0.0.0"), 81, 19, 16);
-  DownloadSuggestionLabel = CentredLabel(this, QStringLiteral("Download it now?"), 120, 23, 19);
+  //: Asked below the two version lines; the buttons answer "Yes" or "No".
+  DownloadSuggestionLabel = CentredLabel(this, tr("Download it now?"), 120, 23, 19);
 
   AgreeButton->setFocus();
 }
@@ -50,11 +54,19 @@ void TUpdateSuggestionForm::SetVersionTexts(const QString& newVersionText,
                                             const QString& oldVersionText) {
   SetWideningText(NewVersionLabel, newVersionText);
   SetWideningText(OldVersionLabel, oldVersionText);
+  // A translated heading or question may be longer than the English; sized
+  // here rather than when the dialog is made, so that a game never asked for
+  // updates loads none of the dialog's fonts.
+  SetWideningText(MainTitleLabel, MainTitleLabel->text());
+  SetWideningText(DownloadSuggestionLabel, DownloadSuggestionLabel->text());
   // The dialog grows with its widest label, keeping the margin on the right
   // that it has on the left, and returns to its given width for short texts;
   // never wider than the screen, whatever line the server sends.
-  const int labelsRight =
-      std::max(NewVersionLabel->geometry().right(), OldVersionLabel->geometry().right()) + 1;
+  int labelsRight = 0;
+  for (const QLabel* label :
+       {NewVersionLabel, OldVersionLabel, MainTitleLabel, DownloadSuggestionLabel}) {
+    labelsRight = std::max(labelsRight, label->geometry().right() + 1);
+  }
   const int widest =
       std::max(kDialogWidth, screen() ? screen()->availableGeometry().width() : kDialogWidth);
   setFixedSize(std::clamp(labelsRight + kLabelLeft, kDialogWidth, widest), height());

@@ -1,5 +1,6 @@
 #include "update/VersionCheck.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -33,16 +34,23 @@ QString VersionLineText(const QByteArray& line) { return QString::fromLatin1(lin
 
 QString UnofferableLineReason(const QByteArray& line) {
   if (line.startsWith("\xEF\xBB\xBF")) {
-    return QStringLiteral(
-        "The published version information begins with an invisible mark (a UTF-8 "
-        "byte-order mark) that Quorvantis does not read, so no version is offered. The "
-        "publisher has to publish it again without the mark.");
+    //: %1 is the program's name.
+    return QCoreApplication::translate(
+               "VersionCheck",
+               "The published version information begins with an invisible mark (a UTF-8 "
+               "byte-order mark) that %1 does not read, so no version is offered. The "
+               "publisher has to publish it again without the mark.")
+        .arg(QStringLiteral("Quorvantis"));
   }
   if (line.size() > kMaxVersionText) {
-    return QStringLiteral(
-               "The published version information is not a version text: its first line is %1 "
-               "characters long, and a version text has at most %2, so no version is offered.")
-        .arg(line.size())
+    const int length = static_cast<int>(line.size());
+    //: %n counts the characters of the line (always more than %1); %1 is the most a version
+    //: text may have, 64.
+    return QCoreApplication::translate(
+               "VersionCheck",
+               "The published version information is not a version text: its first line is %n "
+               "characters long, and a version text has at most %1, so no version is offered.",
+               nullptr, length)
         .arg(kMaxVersionText);
   }
   return {};
@@ -72,15 +80,18 @@ QString NotOfferedText(TCheckDecision decision, const QString& currentVersionTex
   const QString current = WithoutPrefix(currentVersionText);
   switch (decision) {
     case TCheckDecision::PublishedIsOlder:
-      return QStringLiteral(
-                 "This copy of Quorvantis, %1, is newer than the published version, "
-                 "%2. There is nothing to update.")
-          .arg(current, offered);
+      //: %1 is the program's name; %2 and %3 are version numbers such as "0.13.1.0 (beta)".
+      return QCoreApplication::translate("VersionCheck",
+                                         "This copy of %1, %2, is newer than the published "
+                                         "version, %3. There is nothing to update.")
+          .arg(QStringLiteral("Quorvantis"), current, offered);
     case TCheckDecision::PublishedIsSame:
-      return QStringLiteral(
-                 "This copy of Quorvantis, %1, is the same version as the published "
-                 "one, %2. There is nothing to update.")
-          .arg(current, offered);
+      //: %1 is the program's name; %2 and %3 are version numbers such as "0.13.1.0" and
+      //: "0.13.1.0 (beta)": the same numbers written differently.
+      return QCoreApplication::translate("VersionCheck",
+                                         "This copy of %1, %2, is the same version as the "
+                                         "published one, %3. There is nothing to update.")
+          .arg(QStringLiteral("Quorvantis"), current, offered);
     case TCheckDecision::UpToDate:
     case TCheckDecision::OfferUpdate:
       break;
@@ -89,8 +100,15 @@ QString NotOfferedText(TCheckDecision decision, const QString& currentVersionTex
 }
 
 TCheckTexts OfferTexts(const QString& currentVersionText, const QByteArray& firstLine) {
-  return {QStringLiteral("New ") + VersionLineText(firstLine),
-          QStringLiteral("Current ") + currentVersionText};
+  // Both versions are shown as the published line writes them ("Version
+  // 0.14.0.0 (beta)"), in every language: only the words around them are
+  // translated.
+  //: The update dialog's first version line: %1 is the published line as it stands, in
+  //: English, such as "Version 0.14.0.0 (beta)"; it may also be empty or any other text.
+  return {QCoreApplication::translate("VersionCheck", "New %1").arg(VersionLineText(firstLine)),
+          //: The update dialog's second version line: %1 is this copy's version in the
+          //: published line's form, in English: "Version 0.13.1.0 (beta)".
+          QCoreApplication::translate("VersionCheck", "Current %1").arg(currentVersionText)};
 }
 
 QByteArray ExpectedTrustedComment(const QByteArray& firstLine, const QByteArray& platform) {
@@ -168,18 +186,20 @@ QString RefusalOfOffer(const QString& currentVersionText, const QByteArray& offe
     case TVersionOrder::Newer:
       return {};
     case TVersionOrder::Older:
-      return QStringLiteral(
-                 "The published version %1 is older than this one, %2, so it was not "
-                 "installed. Nothing was changed.")
+      //: %1 and %2 are version numbers such as "0.12.0.0 (beta)".
+      return QCoreApplication::translate("VersionCheck",
+                                         "The published version %1 is older than this one, "
+                                         "%2, so it was not installed. Nothing was changed.")
           .arg(WithoutPrefix(offered), WithoutPrefix(currentVersionText));
     case TVersionOrder::Same:
-      return QStringLiteral(
-          "The published version is the same as this one, so it was not "
-          "installed. Nothing was changed.");
+      return QCoreApplication::translate("VersionCheck",
+                                         "The published version is the same as this one, so "
+                                         "it was not installed. Nothing was changed.");
     case TVersionOrder::Unreadable:
       break;
   }
-  return QStringLiteral(
-      "The published version is not a version number that can be compared "
-      "with this one, so it was not installed. Nothing was changed.");
+  return QCoreApplication::translate("VersionCheck",
+                                     "The published version is not a version number that can "
+                                     "be compared with this one, so it was not installed. "
+                                     "Nothing was changed.");
 }

@@ -1,6 +1,7 @@
 #include "update/VersionFileSignature.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include "update/VersionCheck.h"
@@ -14,7 +15,13 @@ QString UtcText(qint64 secondsSinceEpoch) {
 
 QString DaysText(std::chrono::seconds duration) {
   const qint64 days = std::chrono::duration_cast<std::chrono::hours>(duration).count() / 24;
-  return days == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(days);
+  // The one is its own text so that English reads right with no catalog
+  // loaded; a language whose plural forms group 1 with other numbers gives
+  // both texts the same words.
+  const int count = static_cast<int>(days);
+  return count == 1
+             ? QCoreApplication::translate("VersionFileSignature", "1 day")
+             : QCoreApplication::translate("VersionFileSignature", "%n days", nullptr, count);
 }
 
 }  // namespace
@@ -69,62 +76,82 @@ TVersionFileCheck CheckVersionFile(const QByteArray& content, const QByteArray& 
 }
 
 QString DescribeVersionFileCheck(const TVersionFileCheck& check, std::chrono::seconds maxAge) {
-  const QString unconfirmed = QStringLiteral(", so it could not be confirmed.");
+  //: %1 is why the published version information was not trusted, such as "The published
+  //: version information is signed by an unknown key".
+  const auto unconfirmed = [](const QString& cause) {
+    return QCoreApplication::translate("VersionFileSignature", "%1, so it could not be confirmed.")
+        .arg(cause);
+  };
   switch (check.signature) {
     case TSignatureCheck::Valid:
       break;
     case TSignatureCheck::MalformedSignature:
     case TSignatureCheck::UnsupportedAlgorithm:
-      return QStringLiteral("The signature of the published version information is damaged") +
-             unconfirmed;
+      return unconfirmed(QCoreApplication::translate(
+          "VersionFileSignature", "The signature of the published version information is damaged"));
     case TSignatureCheck::OtherKey:
-      return QStringLiteral("The published version information is signed by an unknown key") +
-             unconfirmed;
+      return unconfirmed(QCoreApplication::translate(
+          "VersionFileSignature", "The published version information is signed by an unknown key"));
     case TSignatureCheck::BadSignature:
     case TSignatureCheck::BadCommentSignature:
-      return QStringLiteral(
-                 "The published version information does not match its signature "
-                 "(bad signature)") +
-             unconfirmed;
+      return unconfirmed(QCoreApplication::translate(
+          "VersionFileSignature",
+          "The published version information does not match its signature (bad signature)"));
     case TSignatureCheck::WrongTrustedComment:
       if (check.undatedComment) {
-        return QStringLiteral(
-            "The published version information carries a genuine signature, but without the "
-            "date of signing in the form Quorvantis reads, so it could not be confirmed. The "
-            "publisher has to sign it again.");
+        //: %1 is the program's name.
+        return QCoreApplication::translate(
+                   "VersionFileSignature",
+                   "The published version information carries a genuine signature, but without "
+                   "the date of signing in the form %1 reads, so it could not be confirmed. The "
+                   "publisher has to sign it again.")
+            .arg(QStringLiteral("Quorvantis"));
       }
-      return QStringLiteral(
-                 "The signature of the published version information names another "
-                 "version") +
-             unconfirmed;
+      return unconfirmed(QCoreApplication::translate(
+          "VersionFileSignature",
+          "The signature of the published version information names another version"));
     case TSignatureCheck::UnreadableFile:
-      return QStringLiteral("The published version information could not be read") + unconfirmed;
+      return unconfirmed(QCoreApplication::translate(
+          "VersionFileSignature", "The published version information could not be read"));
   }
   switch (check.age) {
     case TVersionFileCheck::TAge::Current:
       break;
     case TVersionFileCheck::TAge::Stale:
-      return QStringLiteral(
-                 "The published version information is out of date: it was signed "
-                 "on %1, more than %2 ago, so it could not be confirmed. Try again "
-                 "later.")
+      //: %1 is a time such as "2026-01-15 08:00 UTC"; %2 a number of days, such as "30 days".
+      return QCoreApplication::translate(
+                 "VersionFileSignature",
+                 "The published version information is out of date: it was signed on %1, more "
+                 "than %2 ago, so it could not be confirmed. Try again later.")
           .arg(UtcText(check.signedAt), DaysText(maxAge));
     case TVersionFileCheck::TAge::Future:
-      return QStringLiteral(
-                 "The published version information is signed with a date ahead of "
-                 "this computer's clock (%1), so it could not be confirmed. The clock "
-                 "of this computer or of the update server is wrong.")
+      //: %1 is a time such as "2026-01-15 08:00 UTC".
+      return QCoreApplication::translate(
+                 "VersionFileSignature",
+                 "The published version information is signed with a date ahead of this "
+                 "computer's clock (%1), so it could not be confirmed. The clock of this "
+                 "computer or of the update server is wrong.")
           .arg(UtcText(check.signedAt));
     case TVersionFileCheck::TAge::ClockAhead:
+      //: %1, %2 and %3 are times such as "2026-01-15 08:00 UTC": this computer's, the
+      //: update server's and the time of signing.
+      return QCoreApplication::translate(
+                 "VersionFileSignature",
+                 "This computer's clock is ahead: it says %1, but the update server's clock says "
+                 "%2. By the server's clock the published version information (signed on %3) is "
+                 "current, but by this computer's it is not, so it could not be confirmed. Set "
+                 "this computer's date and time right and check again.")
+          .arg(UtcText(check.now), UtcText(check.serverNow), UtcText(check.signedAt));
     case TVersionFileCheck::TAge::ClockBehind:
-      return QStringLiteral(
-                 "This computer's clock is %1: it says %2, but the update server's clock says "
-                 "%3. By the server's clock the published version information (signed on %4) "
-                 "is current, but by this computer's it is not, so it could not be confirmed. "
+      //: %1, %2 and %3 are times such as "2026-01-15 08:00 UTC": this computer's, the
+      //: update server's and the time of signing.
+      return QCoreApplication::translate(
+                 "VersionFileSignature",
+                 "This computer's clock is behind: it says %1, but the update server's clock "
+                 "says %2. By the server's clock the published version information (signed on "
+                 "%3) is current, but by this computer's it is not, so it could not be confirmed. "
                  "Set this computer's date and time right and check again.")
-          .arg(check.age == TVersionFileCheck::TAge::ClockAhead ? QStringLiteral("ahead")
-                                                                : QStringLiteral("behind"),
-               UtcText(check.now), UtcText(check.serverNow), UtcText(check.signedAt));
+          .arg(UtcText(check.now), UtcText(check.serverNow), UtcText(check.signedAt));
   }
   return {};
 }

@@ -53,8 +53,8 @@ class ReleaseRoundTripTest : public ::testing::Test {
 
   std::unique_ptr<TWindowSet> InstalledOlderCopy() {
     auto windows = std::make_unique<TWindowSet>(server->Settings(), programPath);
-    // As the About dialog of an older release shows it.
-    windows->about->VersionLabel->setText("Version " + kOlderVersion);
+    // As an older release completes its About dialog at start-up.
+    windows->about->CompleteVersionLabel(kOlderVersion.toLatin1().constData());
     return windows;
   }
 

@@ -333,7 +333,7 @@ bool TWindowSet::WaitForReport(int milliseconds) {
 
 bool TWindowSet::Check() {
   const int before = reports;
-  service->UpdatesCheckClick(about->VersionLabel->text());
+  service->UpdatesCheckClick(about->VersionText());
   return WaitUntil([&] { return reports > before; }, 15000);
 }
 
