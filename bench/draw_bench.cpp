@@ -172,6 +172,7 @@ void DragFrame(benchmark::State& state, bool wipeWhole) {
   TCanvas& canvas = wipeWhole ? whole : window.Canvas();
   const int overBoard = layout.userBoard.left + layout.side / 3 - placement.opponentLeft;
   const int overGap = layout.gameButton.left + layout.gameButton.width / 2 - placement.opponentLeft;
+  const TDockTexts texts = DockTexts();
   int step = 0;
   Measure(state, layout.side, [&] {
     if (wipeWhole) {
@@ -179,7 +180,7 @@ void DragFrame(benchmark::State& state, bool wipeWhole) {
     } else {
       window.Wipe();
     }
-    DrawShipDock(image, canvas, placement, {3, 2, 1, 0}, layout.cellSize);
+    DrawShipDock(image, canvas, placement, {3, 2, 1, 0}, layout.cellSize, texts);
     DrawShip(image, canvas, placement, 4, step % 2 == 0 ? overBoard : overGap, layout.side / 2,
              step % 4 < 2 ? 0 : 1, layout.cellSize);
     ++step;
@@ -228,10 +229,11 @@ void BM_DragFrameAtRatio(benchmark::State& state) {
   window.SetSize(cw, ch, ratio);
   const int overBoard = layout.userBoard.left + layout.side / 3 - placement.opponentLeft;
   const int overGap = layout.gameButton.left + layout.gameButton.width / 2 - placement.opponentLeft;
+  const TDockTexts texts = DockTexts();
   int step = 0;
   Measure(state, frames.opponent.x.deviceSpan, [&] {
     window.Wipe();
-    DrawShipDock(image, window.Canvas(), placement, {3, 2, 1, 0}, layout.cellSize, frames);
+    DrawShipDock(image, window.Canvas(), placement, {3, 2, 1, 0}, layout.cellSize, texts, frames);
     DrawShip(image, window.Canvas(), placement, 4, step % 2 == 0 ? overBoard : overGap,
              layout.side / 2, step % 4 < 2 ? 0 : 1, layout.cellSize, frames);
     ++step;

@@ -205,7 +205,7 @@ void TBoardController::PaintUserBoard() {
 void TBoardController::PaintOpponentBoard() {
   if (state_.FArranging) {
     DrawShipDock(opponentBoard_, window_.Canvas(), placement_, state_.FShipsLeft, state_.FCellSize,
-                 frames_);
+                 dockTexts_, frames_);
     if (CursorDrawnOn(TBoardSide::Opponent)) PaintCursor(TBoardSide::Opponent);
     emit OpponentBoardPainted();
     emit WindowCanvasPainted();

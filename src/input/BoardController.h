@@ -164,6 +164,8 @@ class TBoardController final : public QObject {
   TWindowCanvas& window_;
   TImagePlacement placement_;
   TWindowFrames frames_;
+  // The player's language is installed before any window is made.
+  const TDockTexts dockTexts_ = DockTexts();
   TBoardCursor cursor_;
   QString lastSaid_;
   bool wordsFresh_ = false;

@@ -38,13 +38,12 @@ TDockTexts DockTexts() {
 // the second hint line sits at trunc(0.85 * 40) = 34 on a 400-pixel dock.
 void DrawShipDock(TCanvas& image, TCanvas& window, const TImagePlacement& placement,
                   const std::array<std::int32_t, 4>& shipsLeft, float cellSize,
-                  const TWindowFrames& frames) {
+                  const TDockTexts& texts, const TWindowFrames& frames) {
   const double c = cellSize;
   const int side = image.Height();
   image.FillWhite(0, 0, image.Width(), side);
   const int fontSize = side / 20;
 
-  const TDockTexts texts = DockTexts();
   FitFontSize(image, texts.dragHint, fontSize, side - 2);
   image.TextOut(TruncToInt((side - image.TextWidth(texts.dragHint)) * 0.5), 0, texts.dragHint);
   FitFontSize(image, texts.turnHint, fontSize, side - 2);

@@ -11,7 +11,8 @@
 // "%i" formatting of a counter.
 QString IntToText(std::int32_t value);
 
-// The dock's words in the player's language.
+// The dock's words in the player's language, looked up once by their owner:
+// a drag redraws the dock on every mouse move.
 struct TDockTexts {
   QString dragHint;  // the first line, across the top
   QString turnHint;  // the second line
@@ -23,7 +24,7 @@ TDockTexts DockTexts();
 // image first; leaves the brush white and the font size at side / 20.
 void DrawShipDock(TCanvas& image, TCanvas& window, const TImagePlacement& placement,
                   const std::array<std::int32_t, 4>& shipsLeft, float cellSize,
-                  const TWindowFrames& frames = {});
+                  const TDockTexts& texts, const TWindowFrames& frames = {});
 
 // A ship of `length` with the centre of its first cell at (x, y) in the dock
 // image's pixels: snapped to the human's board (window canvas only) when the

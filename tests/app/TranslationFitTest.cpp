@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 #include <QTranslator>
 #include <algorithm>
 #include <map>
@@ -147,7 +148,7 @@ TEST_P(TranslationFit, BoardWordsStayOnTheBoard) {
     TCanvas dock(&dockImage);
     TCanvas window(&overlay);
     const float cell = side / 10.0f;
-    DrawShipDock(dock, window, {side + 100, 0, 0, 0}, {4, 3, 2, 1}, cell);
+    DrawShipDock(dock, window, {side + 100, 0, 0, 0}, {4, 3, 2, 1}, cell, DockTexts());
     const auto [hintFirst, hintLast] = InkColumns(dockImage, 0, static_cast<int>(2 * cell));
     EXPECT_GT(hintFirst, 0) << "hints on a board of " << side;
     EXPECT_LT(hintLast, side - 1) << "hints on a board of " << side;
@@ -163,6 +164,32 @@ TEST_P(TranslationFit, BoardWordsStayOnTheBoard) {
       EXPECT_GE(first, side / 100) << BannerText(word).toStdString() << " on " << side;
       EXPECT_LE(last, side - 1 - side / 100) << BannerText(word).toStdString() << " on " << side;
     }
+  }
+}
+
+// Every letter of the boards' words has a glyph in the canvas's font or in
+// the system's fallback for its script (Chinese and Japanese are in no Latin
+// face): no glyph comes out as the font's empty box.
+TEST_P(TranslationFit, EveryLetterOnTheBoardsHasAGlyph) {
+  const TLanguageScope scope(GetParam());
+  ASSERT_TRUE(scope.Loaded());
+  QImage image = MakeBoardImage(8);
+  TCanvas canvas(&image);
+  canvas.SetFontSize(25);
+  for (const TBoardWord& word : BoardWords(501)) {
+    QTextLayout layout(word.text, canvas.Font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int glyphs = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+      for (const quint32 glyph : run.glyphIndexes()) {
+        ++glyphs;
+        EXPECT_NE(glyph, 0u) << '"' << word.text.toStdString() << "\" in "
+                             << run.rawFont().familyName().toStdString();
+      }
+    }
+    EXPECT_GE(glyphs, word.text.size() / 2) << word.text.toStdString();
   }
 }
 

@@ -38,7 +38,7 @@ TEST(IntToText, FormatsLikePercentI) {
 
 TEST_F(TDockFixture, DockAt400ShowsHintsCountsAndShips) {
   dock.fill(Qt::red);
-  DrawShipDock(image, window, kDesign, {4, 3, 2, 1}, 40.0f);
+  DrawShipDock(image, window, kDesign, {4, 3, 2, 1}, 40.0f, DockTexts());
   EXPECT_EQ(image.brushColor, clWhite);
   EXPECT_EQ(image.FontSize(), 20);
 
@@ -77,9 +77,9 @@ TEST_F(TDockFixture, DockAt400ShowsHintsCountsAndShips) {
 }
 
 TEST_F(TDockFixture, EmptyDockStillShowsEveryShipBesideZero) {
-  DrawShipDock(image, window, kDesign, {4, 3, 2, 1}, 40.0f);
+  DrawShipDock(image, window, kDesign, {4, 3, 2, 1}, 40.0f, DockTexts());
   const QImage full = dock.copy();
-  DrawShipDock(image, window, kDesign, {0, 0, 0, 0}, 40.0f);
+  DrawShipDock(image, window, kDesign, {0, 0, 0, 0}, 40.0f, DockTexts());
   for (int r = 0; r < 4; ++r) {
     for (int i = 0; i < 4 - r; ++i)
       ExpectShipCell(dock, 160 + 40 * i, 80 + 80 * r, 201 + 40 * i, 121 + 80 * r);
@@ -133,7 +133,7 @@ TEST_F(TDockFixture, ShipBesideTheBoardIsDrawnFreeOnBothCanvases) {
 TEST_F(TDockFixture, ZeroSizeDockDrawsNothing) {
   QImage none = MakeBoardImage(0);
   TCanvas empty(&none);
-  DrawShipDock(empty, window, TImagePlacement{}, {1, 2, 3, 4}, 0.0f);
+  DrawShipDock(empty, window, TImagePlacement{}, {1, 2, 3, 4}, 0.0f, DockTexts());
   DrawShip(empty, window, TImagePlacement{}, 4, 0, 0, 1, 0.0f);
   EXPECT_TRUE(none.isNull());
 }
