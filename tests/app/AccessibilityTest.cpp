@@ -1,8 +1,8 @@
 #include <QAccessible>
 
 #include "app/Announcer.h"
-#include "app/WindowFixture.h"
 #include "input/BoardSpeech.h"
+#include "support/WindowFixture.h"
 
 namespace {
 

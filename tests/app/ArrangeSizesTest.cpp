@@ -1,4 +1,4 @@
-#include "WindowFixture.h"
+#include "support/WindowFixture.h"
 
 // Arranging on boards whose side is not 400 pixels: the dock's pick-up areas,
 // the drop point and the mirroring between the two images all follow the

@@ -1,6 +1,6 @@
 #include <QSignalSpy>
 
-#include "app/WindowFixture.h"
+#include "support/WindowFixture.h"
 
 using TFleet = std::array<std::int32_t, 4>;
 

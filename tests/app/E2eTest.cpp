@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include "app/WindowClose.h"
-#include "app/Xwd.h"
+#include "support/WindowClose.h"
+#include "support/Xwd.h"
 
 // The built program under a real X server: started, clicked with xdotool,
 // photographed with xwd and closed like a user closes it.

@@ -1,4 +1,4 @@
-#include "app/WindowFixture.h"
+#include "support/WindowFixture.h"
 #include "view/EndBanner.h"
 
 namespace {

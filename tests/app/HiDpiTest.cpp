@@ -6,11 +6,11 @@
 #include <QSignalSpy>
 #include <vector>
 
-#include "WindowFixture.h"
 #include "app/About.h"
 #include "dialogs/Logo.h"
+#include "support/PixelHelpers.h"
+#include "support/WindowFixture.h"
 #include "view/DeviceFrame.h"
-#include "view/PixelHelpers.h"
 #include "view/Trunc.h"
 
 // The real window at the device pixel ratio of the process: ctest runs this

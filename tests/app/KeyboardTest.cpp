@@ -3,9 +3,9 @@
 #include <QSignalSpy>
 
 #include "app/Announcer.h"
-#include "app/WindowFixture.h"
-#include "game/ScriptedRandom.h"
 #include "input/BoardSpeech.h"
+#include "support/ScriptedRandom.h"
+#include "support/WindowFixture.h"
 
 using TFleet = std::array<std::int32_t, 4>;
 

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <cstring>
 #include <string>
 
-#include "app/StartupGuard.h"
 #include "app/Translation.h"
-#include "app/WindowFixture.h"
-#include "support/OffscreenPlatform.h"
+#include "support/WindowFixture.h"
 #include "view/EndBanner.h"
 #include "view/ShipDock.h"
 
@@ -19,6 +18,16 @@
 namespace {
 
 QString gInstalled;
+
+// As the program starts: the application object (the shared test main's),
+// then the system's language, before the first case.
+class TSystemLanguage : public ::testing::Environment {
+ public:
+  void SetUp() override { gInstalled = InstallSystemLanguage(*QCoreApplication::instance()); }
+};
+
+[[maybe_unused]] ::testing::Environment* const kSystemLanguage =
+    ::testing::AddGlobalTestEnvironment(new TSystemLanguage);
 
 struct TWords {
   const char* language;
@@ -121,12 +130,3 @@ TEST_F(InTheSystemLanguage, WindowDockAndBannerSpeakIt) {
 }
 
 }  // namespace
-
-// As the program starts: the application object, then the system's language.
-int main(int argc, char** argv) {
-  UseOffscreenPlatform();
-  ::testing::InitGoogleTest(&argc, argv);
-  TApplication app(argc, argv);
-  gInstalled = InstallSystemLanguage(app);
-  return RUN_ALL_TESTS();
-}

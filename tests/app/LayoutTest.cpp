@@ -1,6 +1,6 @@
 #include <QLabel>
 
-#include "app/WindowFixture.h"
+#include "support/WindowFixture.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <QRandomGenerator>
 #include <initializer_list>
 
-#include "app/WindowFixture.h"
 #include "game/BoardRules.h"
 #include "support/GridHelpers.h"
+#include "support/WindowFixture.h"
 
 // Seeded random input on the real window across every phase: presses, moves
 // and releases anywhere, Space, the game button, the menu's New game, shots

@@ -8,7 +8,7 @@
 
 #include "app/SecondaryWindows.h"
 #include "app/StartupGuard.h"
-#include "app/WindowFixture.h"
+#include "support/WindowFixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <optional>
 
-#include "WindowFixture.h"
+#include "support/WindowFixture.h"
 
 // The real window as a client of a Wayland compositor (a headless Weston,
 // started by tests/app/under-weston): events go through Qt's Wayland plugin

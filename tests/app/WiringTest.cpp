@@ -1,6 +1,6 @@
 #include <QScreen>
 
-#include "WindowFixture.h"
+#include "support/WindowFixture.h"
 
 // Which board each handler repaints, and when, checked on the design layout
 // (cells of 40 pixels) against pixels worked out by hand: a cell's middle is

@@ -3,8 +3,8 @@
 #include "game/BoardRules.h"
 #include "game/ComputerOpponent.h"
 #include "game/MatchFlow.h"
-#include "game/ScriptedRandom.h"
 #include "support/GridHelpers.h"
+#include "support/ScriptedRandom.h"
 
 namespace {
 

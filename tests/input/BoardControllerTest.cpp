@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "game/BoardRules.h"
-#include "game/ScriptedRandom.h"
 #include "input/BoardController.h"
 #include "input/BoardPixels.h"
+#include "support/ScriptedRandom.h"
 #include "view/BoardPainter.h"
 #include "view/Canvas.h"
 #include "view/WindowCanvas.h"

@@ -24,12 +24,10 @@ const QByteArray kUsersOwnFile = "a file of the user's that happens to have this
 
 // Every check runs in a working directory that already holds a file of the
 // version file's name, which the check must neither read nor delete.
-class CheckTest : public ::testing::Test {
+class CheckTest : public TUpdateServerTest {
  protected:
   void SetUp() override {
-    server = &TUpdateTestServer::Instance();
-    ASSERT_GT(server->Port(), 0);
-    server->ClearAll();
+    ASSERT_NO_FATAL_FAILURE(TUpdateServerTest::SetUp());
     previousDirectory = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(workDirectory.path()));
     WriteAll(kVersionFile, kUsersOwnFile);
@@ -63,7 +61,6 @@ class CheckTest : public ::testing::Test {
     EXPECT_FALSE(windows.suggestion->isVisible());
   }
 
-  TUpdateTestServer* server = nullptr;
   QTemporaryDir workDirectory;
   QString previousDirectory;
   QStringList before;

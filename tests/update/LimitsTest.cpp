@@ -25,12 +25,10 @@ QByteArray Hash(const QString& path) {
   return QCryptographicHash::hash(ReadAll(path), QCryptographicHash::Sha256);
 }
 
-class LimitsTest : public ::testing::Test {
+class LimitsTest : public TUpdateServerTest {
  protected:
   void SetUp() override {
-    server = &TUpdateTestServer::Instance();
-    ASSERT_GT(server->Port(), 0);
-    server->ClearAll();
+    ASSERT_NO_FATAL_FAILURE(TUpdateServerTest::SetUp());
     server->PublishVersionFile(kOfferedLine + "\n");
     server->Publish(kServedProgram, "#!/bin/sh\necho new\n");
     server->Sign(kServedProgram, ProgramComment(kOfferedLine));
@@ -65,7 +63,6 @@ class LimitsTest : public ::testing::Test {
               QStringList{"Quorvantis"});
   }
 
-  TUpdateTestServer* server = nullptr;
   std::unique_ptr<TUpdateClient> client;
   QTemporaryDir programFolder;
   QString programPath;

@@ -35,7 +35,7 @@ class TEnvironment {
   QByteArray old_;
 };
 
-class ProxyTest : public ::testing::Test {
+class ProxyTest : public TUpdateServerTest {
  protected:
   void SetUp() override {
 #ifdef _WIN32
@@ -44,9 +44,7 @@ class ProxyTest : public ::testing::Test {
     // Internet settings, which a test must not change on the user's machine.
     GTEST_SKIP() << "the proxy is set through https_proxy, which Windows does not read";
 #endif
-    server = &TUpdateTestServer::Instance();
-    ASSERT_GT(server->Port(), 0);
-    server->ClearAll();
+    ASSERT_NO_FATAL_FAILURE(TUpdateServerTest::SetUp());
     proxy = std::make_unique<TConnectProxy>(server->Port());
     ASSERT_GT(proxy->Port(), 0);
     programPath = folder.path() + "/Quorvantis";
@@ -65,7 +63,6 @@ class ProxyTest : public ::testing::Test {
     return "http://127.0.0.1:" + QByteArray::number(proxy->Port());
   }
 
-  TUpdateTestServer* server = nullptr;
   std::unique_ptr<TConnectProxy> proxy;
   QTemporaryDir folder;
   QString programPath;

@@ -22,16 +22,9 @@ const QString kOlderVersion = QStringLiteral("0.1.0.0 (beta)");
 
 // A release made by scripts/publish-release from a program of this platform,
 // served by the local HTTPS server, taken by an installed older copy.
-class ReleaseRoundTripTest : public ::testing::Test {
+class ReleaseRoundTripTest : public TInstalledProgramTest {
  protected:
-  void SetUp() override {
-    server = &TUpdateTestServer::Instance();
-    ASSERT_GT(server->Port(), 0);
-    server->ClearAll();
-    const TInstalledProgram installed = InstallProgram(programFolder, markerFolder, kInstalled);
-    programPath = installed.path;
-    ranMarker = installed.ranMarker;
-  }
+  ReleaseRoundTripTest() : TInstalledProgramTest(kInstalled) {}
 
   // A runnable program of this platform that carries a release stamp as a
   // built game does; the loader ignores what follows the program's image.
@@ -62,12 +55,7 @@ class ReleaseRoundTripTest : public ::testing::Test {
     return QCryptographicHash::hash(ReadAll(programPath), QCryptographicHash::Sha256);
   }
 
-  TUpdateTestServer* server = nullptr;
   QTemporaryDir inputs;
-  QTemporaryDir programFolder;
-  QTemporaryDir markerFolder;
-  QString programPath;
-  QString ranMarker;
 };
 
 TEST_F(ReleaseRoundTripTest, APublishedReleaseIsCheckedDownloadedVerifiedSwappedAndStarted) {

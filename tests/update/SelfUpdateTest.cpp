@@ -61,15 +61,12 @@ class TWithoutPermissionOverride {
 };
 #endif
 
-class SelfUpdateTest : public ::testing::Test {
+class SelfUpdateTest : public TInstalledProgramTest {
  protected:
+  SelfUpdateTest() : TInstalledProgramTest(kOldProgram) {}
+
   void SetUp() override {
-    server = &TUpdateTestServer::Instance();
-    ASSERT_GT(server->Port(), 0);
-    server->ClearAll();
-    const TInstalledProgram installed = InstallProgram(programFolder, markerFolder, kOldProgram);
-    programPath = installed.path;
-    ranMarker = installed.ranMarker;
+    ASSERT_NO_FATAL_FAILURE(TInstalledProgramTest::SetUp());
     newProgram = ReadAll(QStringLiteral(QUORVANTIS_RAN_MARKER_PROGRAM));
     ASSERT_FALSE(newProgram.isEmpty());
     Publish(newProgram, ProgramComment(kOfferedLine));
@@ -106,11 +103,6 @@ class SelfUpdateTest : public ::testing::Test {
     EXPECT_FALSE(QFile::exists(ranMarker));
   }
 
-  TUpdateTestServer* server = nullptr;
-  QTemporaryDir programFolder;
-  QTemporaryDir markerFolder;
-  QString programPath;
-  QString ranMarker;
   QByteArray newProgram;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -129,6 +130,21 @@ TUpdateTestServer& TUpdateTestServer::Instance() {
 }
 
 void TUpdateTestServer::Shutdown() { sInstance.reset(); }
+
+namespace {
+
+// What the suite needs around every case: a successful update closes the
+// main window and the tests go on after it; the one server ends with the run.
+class TUpdateSuiteEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override { QApplication::setQuitOnLastWindowClosed(false); }
+  void TearDown() override { TUpdateTestServer::Shutdown(); }
+};
+
+[[maybe_unused]] ::testing::Environment* const kUpdateSuiteEnvironment =
+    ::testing::AddGlobalTestEnvironment(new TUpdateSuiteEnvironment);
+
+}  // namespace
 
 TUpdateTestServer::TUpdateTestServer() {
   const QString dir = dir_.path();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
@@ -11,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "update/UpdateReport.h"
 #include "update/UpdateSettings.h"
@@ -97,6 +100,43 @@ struct TInstalledProgram {
 };
 TInstalledProgram InstallProgram(const QTemporaryDir& folder, const QTemporaryDir& markerFolder,
                                  const QByteArray& content);
+
+// A case against the one local server, cleared of what an earlier case
+// published.
+class TUpdateServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server = &TUpdateTestServer::Instance();
+    ASSERT_GT(server->Port(), 0);
+    server->ClearAll();
+  }
+
+  TUpdateTestServer* server = nullptr;
+};
+
+// The same with an installed copy of the program (InstallProgram, with the
+// suite's contents) in a folder of its own.
+class TInstalledProgramTest : public TUpdateServerTest {
+ protected:
+  explicit TInstalledProgramTest(QByteArray installedContent)
+      : installedContent_(std::move(installedContent)) {}
+
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(TUpdateServerTest::SetUp());
+    const TInstalledProgram installed =
+        InstallProgram(programFolder, markerFolder, installedContent_);
+    programPath = installed.path;
+    ranMarker = installed.ranMarker;
+  }
+
+  QTemporaryDir programFolder;
+  QTemporaryDir markerFolder;
+  QString programPath;
+  QString ranMarker;
+
+ private:
+  QByteArray installedContent_;
+};
 
 // The served file name of this build's program, and the trusted comment its
 // signature carries for a version line.

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "game/Grid.h"
+#include "support/PixelHelpers.h"
 #include "view/BoardPainter.h"
-#include "view/PixelHelpers.h"
 
 namespace {
 

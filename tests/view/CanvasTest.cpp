@@ -7,8 +7,8 @@
 #include <climits>
 #include <functional>
 
+#include "support/PixelHelpers.h"
 #include "view/Canvas.h"
-#include "view/PixelHelpers.h"
 
 namespace {
 

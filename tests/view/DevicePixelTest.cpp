@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "PixelHelpers.h"
+#include "support/PixelHelpers.h"
 #include "view/BoardPainter.h"
 #include "view/DeviceFrame.h"
 #include "view/EndBanner.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/PixelHelpers.h"
 #include "view/EndBanner.h"
-#include "view/PixelHelpers.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "view/PixelHelpers.h"
+#include "support/PixelHelpers.h"
 #include "view/ShipDock.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/PixelHelpers.h"
 #include "view/DirtyRegion.h"
-#include "view/PixelHelpers.h"
 #include "view/WindowCanvas.h"
 
 namespace {

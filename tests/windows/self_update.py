@@ -40,18 +40,11 @@ import sys
 import tempfile
 import time
 
+from verdict import check, failures
 from wine_tools import restart_wineserver, window_rects
 
 FOLDER = "site/riveredoredivude/quorvantis"
 INSTALLED_VERSION = "0.1.0.0 (beta)"
-failures = []
-
-
-def check(ok, what):
-    print(("ok    " if ok else "FAIL  ") + what, flush=True)
-    if not ok:
-        failures.append(what)
-    return ok
 
 
 def run(*command, cwd=None, env=None, timeout=600):

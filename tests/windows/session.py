@@ -23,6 +23,7 @@ import sys
 import tempfile
 import time
 
+from verdict import check, failures
 from wine_tools import stop_wine, window_rects
 
 CLIENT_W, CLIENT_H = 1100, 501
@@ -34,15 +35,6 @@ BUTTON = (475 + 75, 370 + 20)
 # Ten ships along x that touch nothing: (length, column, row).
 FLEET = [(4, 0, 0), (3, 5, 0), (3, 0, 2), (2, 4, 2), (2, 7, 2), (2, 0, 4),
          (1, 3, 4), (1, 5, 4), (1, 7, 4), (1, 9, 4)]
-
-failures = []
-
-
-def check(ok, what):
-    print(("ok    " if ok else "FAIL  ") + what, flush=True)
-    if not ok:
-        failures.append(what)
-    return ok
 
 
 def run(*command, timeout=30):

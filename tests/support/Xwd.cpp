@@ -1,4 +1,4 @@
-#include "app/Xwd.h"
+#include "support/Xwd.h"
 
 #include <bit>
 #include <cstdint>

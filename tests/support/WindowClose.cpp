@@ -1,4 +1,4 @@
-#include "app/WindowClose.h"
+#include "support/WindowClose.h"
 
 #include <X11/Xlib.h>
 
