@@ -7,9 +7,9 @@
 
 #include "app/Announcer.h"
 #include "app/Translation.h"
-#include "app/WindowFixture.h"
 #include "game/BoardRules.h"
 #include "input/BoardSpeech.h"
+#include "support/WindowFixture.h"
 
 // The words a screen reader speaks, in each language, with the catalog
 // installed as the program installs the system's: a cell's name, a whole

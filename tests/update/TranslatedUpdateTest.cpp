@@ -60,16 +60,7 @@ QStringList Languages() {
   return languages << kPseudo;
 }
 
-class TranslatedUpdateTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    server = &TUpdateTestServer::Instance();
-    ASSERT_GT(server->Port(), 0);
-    server->ClearAll();
-  }
-
-  TUpdateTestServer* server = nullptr;
-};
+using TranslatedUpdateTest = TUpdateServerTest;
 
 void ExpectLabelHoldsText(const QWidget& dialog, const QLabel& label) {
   SCOPED_TRACE(label.text().toStdString());
