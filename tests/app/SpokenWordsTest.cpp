@@ -7,8 +7,8 @@
 
 #include "app/Announcer.h"
 #include "app/Translation.h"
-#include "game/BoardRules.h"
 #include "input/BoardSpeech.h"
+#include "support/BattleStates.h"
 #include "support/WindowFixture.h"
 
 // The words a screen reader speaks, in each language, with the catalog
@@ -33,35 +33,6 @@ class TLanguage {
  private:
   QTranslator* translator_;
 };
-
-TShotOutcome Fired(TShot human, std::initializer_list<TShot> computer) {
-  TShotOutcome outcome;
-  outcome.kind = TShotKind::Fired;
-  outcome.human = human;
-  for (const TShot& shot : computer) outcome.computer.Add(shot);
-  return outcome;
-}
-
-// A battle where the human has lost the first `userSunk` of ten ships and
-// the computer the first `computerSunk`; the ships never touch.
-TGameState Battle(int userSunk, int computerSunk) {
-  TGameState state;
-  state.FBattle = true;
-  state.FUserGrid.Fill(ccUserWater);
-  state.FOpponentGrid.Fill(ccWater);
-  const struct {
-    int x, y, length;
-  } ships[] = {{0, 0, 4}, {5, 0, 3}, {0, 2, 3}, {4, 2, 2}, {7, 2, 2},
-               {0, 4, 2}, {3, 4, 1}, {5, 4, 1}, {7, 4, 1}, {9, 4, 1}};
-  int i = 0;
-  for (const auto& ship : ships) {
-    StampShip(state.FUserGrid, ship.x, ship.y, ship.length, 0, i < userSunk ? ccSunk : ccShip);
-    StampShip(state.FOpponentGrid, ship.x, ship.y, ship.length, 0,
-              i < computerSunk ? ccSunk : ccHiddenShip);
-    ++i;
-  }
-  return state;
-}
 
 struct TSpokenCase {
   const char* uiLanguage;
@@ -143,7 +114,7 @@ TEST_P(SpokenWords, CellsShotsAndTheDockSpeakThePlayersLanguage) {
   grid.At(2, 4) = ccMiss;
   EXPECT_EQ(CellName(grid, TBoardSide::Opponent, {2, 4}).toStdString(), c.missCell);
   EXPECT_EQ(ShotReport(Fired({{3, 1}, TShotResult::Sunk, 2}, {{{0, 0}, TShotResult::Miss, 0}}),
-                       Battle(0, 1))
+                       Fleets(0, 1))
                 .toStdString(),
             c.shotReport);
   EXPECT_EQ(DockItemName(3, 2).toStdString(), c.dockRow);
@@ -179,7 +150,7 @@ TEST(SpokenWordsPlurals, ShipsAfloatTakeEachLanguagesForm) {
   for (const auto& c : cases) {
     const TLanguage language(QString::fromLatin1(c.uiLanguage));
     const std::string report =
-        ShotReport(Fired({{9, 9}, TShotResult::Miss, 0}, {}), Battle(10 - c.afloat, 0))
+        ShotReport(Fired({{9, 9}, TShotResult::Miss, 0}, {}), Fleets(10 - c.afloat, 0))
             .toStdString();
     const std::string tail = c.tail;
     EXPECT_TRUE(report.size() > tail.size() && report.ends_with(" " + tail))

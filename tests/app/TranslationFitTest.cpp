@@ -16,7 +16,7 @@
 #include "app/About.h"
 #include "app/Notification.h"
 #include "app/Quorvantis.h"
-#include "support/PseudoTranslator.h"
+#include "support/LanguageScope.h"
 #include "view/EndBanner.h"
 #include "view/ShipDock.h"
 #include "view/TextFit.h"
@@ -27,36 +27,6 @@
 // every board size where the English words fit, and the dialogs' labels and
 // buttons inside their windows.
 namespace {
-
-const QString kPseudo = QStringLiteral("pseudo");
-
-QStringList Languages() {
-  QStringList languages;
-  for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({"quorvantis_*.qm"})) {
-    languages << file.mid(11, file.size() - 14);
-  }
-  languages << kPseudo;
-  return languages;
-}
-
-class TLanguageScope {
- public:
-  explicit TLanguageScope(const QString& language) {
-    if (language == kPseudo) {
-      translator_ = std::make_unique<TPseudoTranslator>();
-    } else {
-      translator_ = std::make_unique<QTranslator>();
-      loaded_ = translator_->load(QStringLiteral(":/i18n/quorvantis_%1.qm").arg(language));
-    }
-    QCoreApplication::installTranslator(translator_.get());
-  }
-  ~TLanguageScope() { QCoreApplication::removeTranslator(translator_.get()); }
-  bool Loaded() const { return loaded_; }
-
- private:
-  std::unique_ptr<QTranslator> translator_;
-  bool loaded_ = true;
-};
 
 // The board's words and the width each may take on a board of `side`.
 struct TBoardWord {
@@ -238,13 +208,13 @@ TEST_P(TranslationFit, GameButtonHoldsBothCaptionsAtTheDesignSize) {
   ExpectButtonHoldsCaption(*form.GameButton);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, TranslationFit, ::testing::ValuesIn(Languages()),
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TranslationFit, ::testing::ValuesIn(CatalogLanguages()),
                          [](const ::testing::TestParamInfo<QString>& info) {
                            return info.param.toStdString();
                          });
 
 TEST(TranslationFitLanguages, EveryCatalogIsEmbedded) {
-  EXPECT_EQ(Languages().size(), 14) << Languages().join(' ').toStdString();
+  EXPECT_EQ(CatalogLanguages().size(), 14) << CatalogLanguages().join(' ').toStdString();
 }
 
 }  // namespace

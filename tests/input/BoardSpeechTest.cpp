@@ -4,6 +4,7 @@
 #include "game/BoardRules.h"
 #include "game/MatchFlow.h"
 #include "input/BoardSpeech.h"
+#include "support/BattleStates.h"
 
 namespace {
 
@@ -61,44 +62,9 @@ TEST(BoardSpeech, TheShipInTheHandSaysWhereItWouldLieAndWhetherItFits) {
   EXPECT_EQ(DropShip(state, TCell{9, 7}), TDropResult::Placed);
 }
 
-TShotOutcome Fired(TShot human, std::initializer_list<TShot> computer,
-                   TBattleEnd end = TBattleEnd::GoesOn) {
-  TShotOutcome outcome;
-  outcome.kind = TShotKind::Fired;
-  outcome.human = human;
-  for (const TShot& shot : computer) outcome.computer.Add(shot);
-  outcome.end = end;
-  return outcome;
-}
-
 // The words follow the outcome: the human's shot, then the computer's shots
 // in the order it fired them, whatever the cells' order on the board, then
 // the end.
-// Two whole fleets with the first ships sunk, longest first; the last ship of
-// each, when afloat, is hit.
-TGameState Fleets(int userSunk, int computerSunk) {
-  TGameState state;
-  state.FBattle = true;
-  state.FUserGrid.Fill(ccUserWater);
-  state.FOpponentGrid.Fill(ccWater);
-  // Ten ships that never touch, longest first: rows 0, 2, 4, 6, 8.
-  const struct {
-    int x, y, length;
-  } ships[] = {{0, 0, 4}, {5, 0, 3}, {0, 2, 3}, {4, 2, 2}, {7, 2, 2},
-               {0, 4, 2}, {3, 4, 1}, {5, 4, 1}, {7, 4, 1}, {9, 4, 1}};
-  int i = 0;
-  for (const auto& ship : ships) {
-    StampShip(state.FUserGrid, ship.x, ship.y, ship.length, 0, i < userSunk ? ccSunk : ccShip);
-    StampShip(state.FOpponentGrid, ship.x, ship.y, ship.length, 0,
-              i < computerSunk ? ccSunk : ccHiddenShip);
-    ++i;
-  }
-  // A hit ship is still afloat.
-  if (userSunk < 10) state.FUserGrid.At(9, 4) = ccHit;
-  if (computerSunk < 10) state.FOpponentGrid.At(9, 4) = ccHit;
-  return state;
-}
-
 TEST(BoardSpeech, AShotReportsTheShotEveryComputerShotInFiringOrderAndTheEnd) {
   const TGameState after = Fleets(1, 0);
   EXPECT_EQ(

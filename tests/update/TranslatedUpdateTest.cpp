@@ -14,8 +14,7 @@
 #include "app/Notification.h"
 #include "app/Quorvantis.h"
 #include "app/SecondaryWindows.h"
-#include "app/Translation.h"
-#include "support/PseudoTranslator.h"
+#include "support/LanguageScope.h"
 #include "update/UpdateService.h"
 #include "update/Updatesuggestion.h"
 
@@ -27,37 +26,13 @@ namespace {
 const QByteArray kPublished = "Version 0.14.0.0 (beta)\n";
 // The version every test build reports, in the version file's form.
 const QByteArray kInstalled = "Version 0.13.1.0 (beta)\n";
-const QString kPseudo = QStringLiteral("pseudo");
 
-// A language's catalog, installed as the program installs it at start; the
-// pseudo-language's translator in its place for kPseudo.
-class TLanguageScope {
- public:
-  explicit TLanguageScope(const QString& language) {
-    if (language == kPseudo) {
-      translator_ = std::make_unique<TPseudoTranslator>();
-    } else {
-      translator_ = std::make_unique<QTranslator>();
-      const QString catalog = CatalogFor({language});
-      loaded_ = !catalog.isEmpty() && translator_->load(catalog) && !translator_->isEmpty();
-    }
-    QCoreApplication::installTranslator(translator_.get());
-  }
-  ~TLanguageScope() { QCoreApplication::removeTranslator(translator_.get()); }
-  bool Loaded() const { return loaded_; }
-
- private:
-  std::unique_ptr<QTranslator> translator_;
-  bool loaded_ = true;
-};
-
+// Every catalog but English's, which holds only its plural forms, and the
+// pseudo-language.
 QStringList Languages() {
-  QStringList languages;
-  for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({"quorvantis_*.qm"})) {
-    const QString language = file.mid(11, file.size() - 14);
-    if (language != QLatin1String("en")) languages << language;
-  }
-  return languages << kPseudo;
+  QStringList languages = CatalogLanguages();
+  languages.removeAll(QStringLiteral("en"));
+  return languages;
 }
 
 using TranslatedUpdateTest = TUpdateServerTest;
