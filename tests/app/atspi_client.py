@@ -25,8 +25,8 @@ except ImportError as error:
     print(f"SKIP: pyatspi is not available ({error})")
     sys.exit(77)
 
-from game_model import (CELL, COLUMNS, FLEET, PLAN, TEXTS, CheckFailed, PlayedGame, check,  # noqa: E402
-                        to_label, to_xy)
+from game_model import CELL, COLUMNS, TEXTS, CheckFailed, check, to_label, to_xy  # noqa: E402
+from game_scenario import GameScenario, KeyedSession  # noqa: E402
 
 # A board's cells are list items over AT-SPI (in a table, found by row and
 # column through it): Orca reads a whole row aloud for a focused table cell.
@@ -156,13 +156,16 @@ class OrcaLog:
         return "".join(f"\n  the screen reader {what}: {n} times" for what, n in failed.items())
 
 
-class Session:
+class Session(KeyedSession):
     """The bus, the game's application object, the events it sent and the
     keys sent to it."""
 
+    deadline_s = DEADLINE_S
+    trace = TRACE
+
     def __init__(self, pid):
+        super().__init__()
         self.pid = pid
-        self.events = []
         self.context = GLib.MainContext.default()
         pyatspi.Registry.registerEventListener(
             self._record,
@@ -174,12 +177,6 @@ class Session:
             "object:children-changed",
         )
         self.app = self.wait_for(self._find_app, f"the game (pid {pid}) on the bus")
-        self.window = None
-        # Since the last drop_events: the keys sent and the game's words
-        # shown, which must not outnumber them (each saying heard once).
-        self.keys_sent = []
-        self.words_shown = 0
-        self.total_words = 0
 
     def _record(self, event):
         self.events.append((event.type, event.detail1, event.source))
@@ -209,30 +206,6 @@ class Session:
     def pump(self):
         while self.context.iteration(False):
             pass
-
-    def wait_for(self, probe, what, deadline_s=DEADLINE_S):
-        """Polls probe (pumping the bus's events in between) until it returns
-        something true, and returns that."""
-        end = time.monotonic() + deadline_s
-        while True:
-            self.pump()
-            result = probe()
-            if result:
-                return result
-            if time.monotonic() > end:
-                raise CheckFailed(f"waited {deadline_s:.0f} s for {what}")
-            time.sleep(0.01)
-
-    def drop_events(self):
-        """Forgets the events so far, after checking that no key was
-        answered twice: each key says its words once or not at all."""
-        self.pump()
-        check(self.words_shown <= len(self.keys_sent),
-              f"the game announced {self.words_shown} times for the keys {self.keys_sent}: "
-              "a saying heard more than once")
-        self.events = []
-        self.keys_sent = []
-        self.words_shown = 0
 
     def focus_window(self):
         """There is no window manager: the game's top-level window gets the X
@@ -276,18 +249,6 @@ class Session:
         xlib.XCloseDisplay(display)
         check(sent, "the close request was not sent")
         self.wait_for(lambda: self._find_app() is None, "the game to leave the bus after the close request")
-
-    def x_focus(self):
-        return subprocess.run(["xdotool", "getwindowfocus"], capture_output=True,
-                              text=True).stdout.strip()
-
-    def key(self, *names):
-        check(self.x_focus() == self.window,
-              f"the X input focus left the game (now window {self.x_focus()})")
-        if TRACE:
-            print(f"  key {' '.join(names)}", flush=True)
-        self.keys_sent += names
-        subprocess.run(["xdotool", "key", "--delay", "20", *names], check=True)
 
     def wait_event(self, kind, accept, what):
         """Waits for an event of the kind whose source satisfies accept(detail1,
@@ -343,9 +304,11 @@ def find_one(root, role, name):
     return found[0]
 
 
-class Game(PlayedGame):
-    """One game played by keys over AT-SPI (the rules and the words checked
-    are PlayedGame's)."""
+class Game(GameScenario):
+    """One game played by keys over AT-SPI (the steps, the rules and the
+    words checked are GameScenario's)."""
+
+    TABLE, LIST = pyatspi.ROLE_TABLE, pyatspi.ROLE_LIST
 
     def __init__(self, session, frame, orca=None):
         super().__init__(session)
@@ -441,6 +404,11 @@ class Game(PlayedGame):
         self.last_said = fresh(source).name
         return self.last_said
 
+    # -- what the screen reader in the session heard ------------------------
+
+    def mark(self):
+        return self.orca.mark() if self.orca else 0
+
     def check_spoken(self, mark, words):
         """With the screen reader in the session: it spoke these words, once
         (a second saying would follow the first at once)."""
@@ -453,142 +421,75 @@ class Game(PlayedGame):
             check(times == 1, f"the screen reader spoke {words!r} {times} times: {heard[-12:]}")
             print(f"the screen reader spoke: {spoken!r}")
 
-    def move_cursor(self, board, target, on_step=None):
-        """Arrow keys, one at a time, each answered by a focus event on the next
-        cell; on_step(x, y) runs after each."""
-        tx, ty = target
-        while self.cursor[board] != target:
-            x, y = self.cursor[board]
-            if x != tx:
-                key, x = ("Right", x + 1) if tx > x else ("Left", x - 1)
-            else:
-                key, y = ("Down", y + 1) if ty > y else ("Up", y - 1)
-            left = self.cell(board, *self.cursor[board])
-            self.session.drop_events()
-            self.session.key(key)
-            self.wait_focus(board, x, y, f"the focus to move to {to_label(x, y)} on {board} after {key}")
-            check("focused" not in states(left), f"{describe(left)} keeps the focus after {key}")
-            if on_step:
-                on_step(x, y)
+    def heard_first_shot(self, mark, x, y):
+        if self.orca:
+            prefix = TEXTS["you_fire"].format(cell=to_label(x, y)).rstrip(": ")
+            spoken = self.orca.wait_spoken(mark, lambda p: prefix in p,
+                                           f"the screen reader to speak {prefix!r}")
+            print(f"the screen reader spoke: {spoken!r}")
 
-    # -- arranging ---------------------------------------------------------
+    def check_told_last(self, text):
+        check(self.said() == text, f"the focused cell says {self.said()!r} at the end")
 
-    def arrange(self):
-        session = self.session
-        user, dock = TEXTS["user_board"], TEXTS["dock"]
-        session.drop_events()
-        mark = self.orca.mark() if self.orca else 0
-        # F3 is the game button, NEW GAME here (F2 is the menu's New game,
-        # pressed through the menu at the end).
-        session.key("F3")
-        words = self.wait_said(lambda t: t in TEXTS["new_game"], "the New game words after F3 (NEW GAME)")
-        print(f"F3 (NEW GAME) said: {words!r}")
-        self.check_spoken(mark, words)
-        self.board(dock, pyatspi.ROLE_LIST)
-        check(self.absent(TEXTS["computer_board"], pyatspi.ROLE_TABLE),
-              "the computer's board is still a table while arranging")
-        check(self.dock_counts() == FLEET, f"the dock at New game: {self.dock_counts()}")
-        table = fresh(self.board(user)).queryTable()
-        check((table.nRows, table.nColumns) == (10, 10),
-              f"{user} has {table.nRows} rows and {table.nColumns} columns")
-        for y in range(10):
-            for x in range(10):
-                word = self.cell_word(user, x, y)
-                check(word == TEXTS["water"], f"{to_label(x, y)} reads {word!r} on an empty board")
-        print("arranging: the dock lists the whole fleet, the human's board is water")
+    def is_focused(self, cell):
+        return "focused" in states(cell)
 
-        # Tab: the human's board first, then the dock. Qt gives the first
-        # widget in the tab order the focus when the window is activated, so
-        # the human's board may hold it already.
-        focused = [(x, y) for y in range(10) for x in range(10)
-                   if "focused" in states(self.cell(user, x, y))]
-        check(len(focused) <= 1, f"more than one focused cell on {user}: {focused}")
-        if focused:
-            self.cursor[user], self.focus_board = focused[0], user
-            print(f"the human's board holds the focus from the start, at {to_label(*focused[0])}")
-        else:
-            session.key("Tab")
-            self.wait_focus(user, what="the focus on the human's board after Tab")
-        session.drop_events()
-        session.key("Tab")
+    def describe_cell(self, cell):
+        return describe(cell)
+
+    def tab_onto(self, keys, board, heard_as_table=False):
+        """Tab or Shift+Tab onto a board; with heard_as_table and the screen
+        reader in the session, it speaks the focused cell and the board as a
+        table, never as a list."""
+        self.session.drop_events()
+        mark = self.mark()
+        self.session.key(keys)
+        cell = self.wait_focus(board, what=f"the focus on {board} after {keys}")
+        if heard_as_table and self.orca:
+            name = cell.name
+            self.orca.wait_spoken(mark, lambda p: name in p,
+                                  f"the screen reader to speak the focused cell {name!r}")
+            heard = self.orca.read()[mark:]
+            print(f"the screen reader spoke: {heard!r}")
+            roles = [p for p in heard if re.match(r"^(table|list)\b", p)]
+            check(roles and all(p.startswith("table") for p in roles),
+                  f"the computer's board is not heard as a table on the first Tab: {heard!r}")
+
+    def wait_dock_row(self, what):
         def dock_row(_, source):
-            return source.getRole() == pyatspi.ROLE_LIST_ITEM and self.board_of(source) == dock
-        row = session.wait_event("focus:", dock_row, "the focus on a dock row after the second Tab")
+            return source.getRole() == pyatspi.ROLE_LIST_ITEM and self.board_of(source) == TEXTS["dock"]
+        row = self.session.wait_event("focus:", dock_row, what)
         check("focused" in states(row), f"{describe(row)} got the focus but is not focused")
-        first_row = TEXTS["dock_row"].format(length=4, left=1)
-        check(fresh(row).name == first_row, f"the first dock row: {row.name!r}")
-        session.drop_events()
-        session.key("Down")
-        row = session.wait_event("focus:", dock_row, "the focus on the next dock row after Down")
-        next_row = TEXTS["dock_row"].format(length=3, left=2)
-        check(fresh(row).name == next_row, f"the dock row after Down: {row.name!r}")
-        # Enter on the dock takes that row's ship onto the human's board.
-        self.take_and_place(PLAN[3][0], from_dock_row=3)
-        print("a 3-cell ship taken from the dock and placed by keys")
+        return fresh(row).name
 
-        # Escape sends the ship in the hand back to the dock.
-        self.move_cursor(user, to_xy("A2"))
-        counts = self.dock_counts()
-        session.drop_events()
-        session.key("Return")
-        self.expect_hand(4, True, 0, 1)
-        session.drop_events()
-        session.key("Escape")
-        self.wait_said(lambda t: t == TEXTS["back_to_dock"], f"{TEXTS['back_to_dock']!r} after Escape")
-        session.wait_for(lambda: self.dock_counts() == counts, f"the dock back at {counts}")
+    def wait_menu_focus(self, name, what):
+        self.session.wait_event("focus:", lambda _, s: s.getRole() == pyatspi.ROLE_MENU_ITEM and s.name == name,
+                                what)
 
-        # The 4-cell ship, turned down and back with Space on the way.
-        session.drop_events()
-        session.key("Return")
-        self.expect_hand(4, True, 0, 1)
-        session.drop_events()
-        session.key("space")
-        self.expect_hand(4, False, 0, 1)
-        session.drop_events()
-        session.key("space")
-        self.expect_hand(4, True, 0, 1)
-        self.move_cursor(user, to_xy("A1"), lambda cx, cy: self.expect_hand(4, True, cx, cy))
-        self.drop(4, "A1")
+    # -- what the platform shows besides the words --------------------------
 
-        # Enter on a placed ship lifts it by that cell; it goes back where it was.
-        four = next(s for s in self.user_ships if len(s) == 4)
-        self.move_cursor(user, to_xy("C1"))
-        session.drop_events()
-        session.key("Return")
-        self.expect_hand(4, True, 2, 0, skip=four)
-        self.move_cursor(user, to_xy("A1"), lambda cx, cy: self.expect_hand(4, True, cx, cy, skip=four))
-        self.drop(4, "A1", lifted=four)
-        print("Escape, Space and lifting a placed ship spoke as expected")
+    def check_ten_by_ten(self, board_name):
+        table = fresh(self.board(board_name)).queryTable()
+        check((table.nRows, table.nColumns) == (10, 10),
+              f"{board_name} has {table.nRows} rows and {table.nColumns} columns")
 
-        # A refused drop: the 3-cell ship next to the 4-cell one.
-        self.move_cursor(user, to_xy("A4"))
-        session.drop_events()
-        session.key("Return")
-        self.expect_hand(3, True, 0, 3)
-        self.move_cursor(user, to_xy("A3"), lambda cx, cy: self.expect_hand(3, True, cx, cy))
-        self.move_cursor(user, to_xy("A2"), lambda cx, cy: self.expect_hand(3, True, cx, cy))
-        counts = self.dock_counts()
-        session.drop_events()
-        session.key("Return")
-        self.wait_said(lambda t: t and t.startswith(TEXTS["refused"]), "the refused drop's words")
-        session.wait_for(lambda: self.dock_counts()[3] == counts[3] + 1,
-                         "the refused 3-cell ship back in the dock")
-        self.move_cursor(user, to_xy("A3"))
-        self.take_and_place("A3")
-
-        # The rest, each by Enter on empty water at its first cell.
-        for length in (2, 1):
-            for first in PLAN[length]:
-                self.move_cursor(user, to_xy(first))
-                taken = self.take_and_place(first)
-                check(taken == length, f"Enter on empty water took a {taken}-cell ship, "
-                                       f"expected the longest left, {length}")
-        check(self.dock_counts() == {n: 0 for n in FLEET}, f"the dock after ten ships: {self.dock_counts()}")
+    def check_ready_shown(self):
         button = find_one(self.frame, pyatspi.ROLE_PUSH_BUTTON, TEXTS["ready_button"])
         check("showing" in states(button), f"{describe(button)} is not showing with the fleet placed")
-        print("ten ships placed by keys; READY shows")
 
-    # -- the battle ----------------------------------------------------------
+    def check_computer_cells_quiet(self):
+        self.session.pump()
+        for kind, _, source in self.session.events:
+            try:
+                board = self.board_of(source) if source.getRole() == CELL_ROLE else None
+            except Exception:
+                board = None
+            check(board != TEXTS["computer_board"],
+                  f"READY sent {kind} for the computer's {describe(source)}")
+
+    def check_battle_boards(self):
+        self.check_no_trace("as the battle starts")
+        print("battle: both boards are 10 x 10 tables; no unshot cell of the computer's board differs")
 
     def check_no_trace(self, when):
         """Every cell of the computer's board that has not been shot reads the
@@ -609,126 +510,18 @@ class Game(PlayedGame):
         others = [describe(board[i]) for i in range(board.childCount)
                   if board[i].getRole() != CELL_ROLE]
         check(not others, f"the computer's board holds more than cells: {others[:3]}")
-        looks = {}
-        cursor = self.cursor.get(TEXTS["computer_board"]) if self.focus_board == TEXTS["computer_board"] else None
-        for y in range(10):
-            for x in range(10):
-                cell = self.cell(TEXTS["computer_board"], x, y)
-                word = self.cell_word(TEXTS["computer_board"], x, y)
-                known = self.opponent_known.get((x, y))
-                if known is not None:
-                    check(word == known, f"{to_label(x, y)} reads {word!r}, it was {known!r}")
-                    continue
-                check(word in (TEXTS["unknown"], TEXTS["miss"]),
-                      f"the unshot {to_label(x, y)} reads {word!r} {when}")
-                if word != TEXTS["unknown"]:
-                    continue  # water beside a sunk ship, known empty
-                cell_states = states(cell) - {"focused"}
-                look = (cell.getRole(), cell.childCount, tuple(sorted(cell_states)),
-                        tuple(sorted((cell.get_attributes() or {}).items())),
-                        cell.description if (x, y) != cursor else "",
-                        cell.getIndexInParent() == y * 10 + x)
-                looks.setdefault(look, []).append(to_label(x, y))
-        check(len(looks) <= 1, f"unshot cells differ {when}: " +
-              "; ".join(f"{cells[:5]}... {look}" for look, cells in looks.items()))
+
+        def look(x, y, at_cursor):
+            cell = self.cell(TEXTS["computer_board"], x, y)
+            cell_states = states(cell) - {"focused"}
+            return (cell.getRole(), cell.childCount, tuple(sorted(cell_states)),
+                    tuple(sorted((cell.get_attributes() or {}).items())),
+                    cell.description if not at_cursor else "",
+                    cell.getIndexInParent() == y * 10 + x)
+        self.check_unshot_alike(when, look)
         for x in range(10):
             check(table.getColumnDescription(x) in ("", COLUMNS[x]),
                   f"column {x} is described as {table.getColumnDescription(x)!r}")
-
-    def start_battle(self):
-        session = self.session
-        session.drop_events()
-        mark = self.orca.mark() if self.orca else 0
-        session.key("F3")
-        check(self.focus_board == TEXTS["user_board"], f"READY is pressed on {self.focus_board}")
-        words = self.wait_said(lambda t: t == TEXTS["battle_begins"], "the READY words after F3")
-        print(f"F3 (READY) said: {words!r}")
-        self.check_spoken(mark, words)
-        self.board(TEXTS["computer_board"])
-        check(self.absent(TEXTS["dock"], pyatspi.ROLE_LIST), "the dock is still there in the battle")
-        # Laying the computer's ships must not show as a change on any of its cells.
-        session.pump()
-        for kind, _, source in session.events:
-            try:
-                board = self.board_of(source) if source.getRole() == CELL_ROLE else None
-            except Exception:
-                board = None
-            check(board != TEXTS["computer_board"],
-                  f"READY sent {kind} for the computer's {describe(source)}")
-        user_cells = self.occupied()
-        for y in range(10):
-            for x in range(10):
-                word = self.cell_word(TEXTS["user_board"], x, y)
-                expected = TEXTS["your_ship"] if (x, y) in user_cells else TEXTS["water"]
-                check(word == expected, f"{to_label(x, y)} on the human's board reads {word!r}")
-        self.check_no_trace("as the battle starts")
-        print("battle: both boards are 10 x 10 tables; no unshot cell of the computer's board differs")
-        # N has nothing to do on the human's board in the battle, and says so.
-        session.drop_events()
-        mark = self.orca.mark() if self.orca else 0
-        session.key("n")
-        self.wait_said(lambda t: t == TEXTS["battle_is_on"], f"{TEXTS['battle_is_on']!r} after N")
-        self.check_spoken(mark, TEXTS["battle_is_on"])
-        # Tab goes on from the human's board to the computer's, Shift+Tab back.
-        session.drop_events()
-        session.key("Tab")
-        self.wait_focus(TEXTS["computer_board"], what="the focus on the computer's board after Tab")
-        session.drop_events()
-        session.key("shift+Tab")
-        self.wait_focus(TEXTS["user_board"], what="the focus back on the human's board after Shift+Tab")
-        session.drop_events()
-        mark = self.orca.mark() if self.orca else 0
-        session.key("Tab")
-        cell = self.wait_focus(TEXTS["computer_board"], what="the focus on the computer's board after Tab")
-        if self.orca:
-            name = cell.name
-            self.orca.wait_spoken(mark, lambda p: name in p,
-                                  f"the screen reader to speak the focused cell {name!r}")
-            heard = self.orca.read()[mark:]
-            print(f"the screen reader spoke: {heard!r}")
-            roles = [p for p in heard if re.match(r"^(table|list)\b", p)]
-            check(roles and all(p.startswith("table") for p in roles),
-                  f"the computer's board is not heard as a table on the first Tab: {heard!r}")
-
-    def battle(self):
-        board = TEXTS["computer_board"]
-        # Row by row, the second of each pair of rows right to left, so that
-        # each step is one arrow key.
-        order = [(x if y % 2 == 0 else 9 - x, y) for y in range(10) for x in range(10)]
-        first = True
-        for x, y in order:
-            self.move_cursor(board, (x, y))
-            word = self.cell_word(board, x, y)
-            if word != TEXTS["unknown"]:
-                check(word in (TEXTS["miss"], TEXTS["sunk"]), f"{to_label(x, y)} reads {word!r}")
-                continue
-            mark = self.orca.mark() if self.orca else 0
-            end, text = self.shoot(x, y)
-            if first:
-                print(f"the first shot said: {text!r}")
-                if self.orca:
-                    prefix = TEXTS["you_fire"].format(cell=to_label(x, y)).rstrip(": ")
-                    spoken = self.orca.wait_spoken(mark, lambda p: prefix in p,
-                                                   f"the screen reader to speak {prefix!r}")
-                    print(f"the screen reader spoke: {spoken!r}")
-                fleets = self.check_fleets()
-                if not end:
-                    self.check_shot_again(x, y, fleets)
-                first = False
-            if end:
-                check(self.said() == text, f"the focused cell says {self.said()!r} at the end")
-                print(f"after {self.shots} shots: {text!r}")
-                self.check_spoken(mark, end)
-                # After the end the game's keys say how to go on.
-                self.session.drop_events()
-                mark = self.orca.mark() if self.orca else 0
-                self.session.key("F3")
-                self.wait_said(lambda t: t == TEXTS["game_over"], "the words of F3 after the end")
-                self.check_spoken(mark, TEXTS["game_over"])
-                return end
-            if self.shots % 25 == 0:
-                self.check_no_trace(f"after {self.shots} shots")
-        raise CheckFailed("every cell was shot and the game did not end")
 
 
 def check_idle_window(session):
@@ -766,31 +559,6 @@ def check_idle_window(session):
     return frame, button
 
 
-def new_game_by_menu(session, game):
-    """Alt, Down, Enter: the menu bar and the Game menu take the focus with
-    focus events, and New game starts arranging with the whole fleet."""
-    session.drop_events()
-    session.key("alt")
-    session.wait_event("focus:", lambda _, s: s.getRole() == pyatspi.ROLE_MENU_ITEM and s.name == "Game",
-                       "a focus event on the menu 'Game' after Alt")
-    session.key("Down")
-    item = TEXTS["new_game_item"]
-    session.wait_event("focus:", lambda _, s: s.getRole() == pyatspi.ROLE_MENU_ITEM and s.name == item,
-                       f"a focus event on the menu item {item!r} after Down")
-    mark = game.orca.mark() if game.orca else 0
-    session.key("Return")
-    words = game.wait_said(lambda t: t in TEXTS["new_game"], "the New game words after the menu")
-    print(f"New game from the menu said: {words!r}")
-    game.check_spoken(mark, words)
-    session.wait_for(lambda: find_all(game.frame, pyatspi.ROLE_LIST, TEXTS["dock"]),
-                     "the dock after New game from the menu")
-    check(game.dock_counts() == FLEET, f"the dock after New game: {game.dock_counts()}")
-    for y in range(10):
-        for x in range(10):
-            word = game.cell_word(TEXTS["user_board"], x, y)
-            check(word == TEXTS["water"], f"{to_label(x, y)} reads {word!r} after New game")
-
-
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--pid", type=int, required=True)
@@ -803,11 +571,7 @@ def main():
         print(f"idle: {describe(frame)}, {describe(button)}, the menu bar and both boards as tables")
         session.focus_window()
         game = Game(session, frame, OrcaLog(args.orca_log, session) if args.orca_log else None)
-        game.arrange()
-        game.start_battle()
-        end = game.battle()
-        new_game_by_menu(session, game)
-        print(f"{end} New game from the menu by keys starts arranging again")
+        game.play()
         session.drop_events()
         print(f"the game announced {session.total_words} times, never twice for one key")
         session.close_window()

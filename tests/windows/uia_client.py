@@ -2,7 +2,8 @@
 """Reads Quorvantis.exe under Wine through UI Automation, as a Windows screen
 reader does, and plays a whole game with X keys only: the Windows counterpart
 of tests/app/atspi_client.py, with the same model of what a player knows
-(tests/app/game_model.py) and the same checks where the platform allows.
+(tests/app/game_model.py), the same game step by step
+(tests/app/game_scenario.py) and the same checks where the platform allows.
 
 Wine's own UI Automation core cannot serve a client of the game (see
 UiaStandIn.cpp), so the check installs that stand-in into the prefix's
@@ -32,8 +33,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app"))
-from game_model import (CELL, FLEET, PLAN, TEXTS, CheckFailed, PlayedGame, check,  # noqa: E402
-                        to_label, to_xy)
+from game_model import CELL, TEXTS, CheckFailed, check, to_label, to_xy  # noqa: E402
+from game_scenario import GameScenario, KeyedSession  # noqa: E402
 from wine_tools import stop_wine  # noqa: E402
 
 # UI Automation's numbers for what the checks read.
@@ -99,21 +100,19 @@ class StandIn:
         return answer
 
 
-class Session:
+class Session(KeyedSession):
     """The game under Wine with the stand-in loaded, its events and the keys
     sent to it."""
 
+    deadline_s = DEADLINE_S
+    trace = TRACE
+
     def __init__(self, exe, probe, dll, work):
+        super().__init__()
         self.probe = probe
         self.work = work = os.path.abspath(work)
-        self.events = []
-        self.keys_sent = []
+        self.keys_sent = []  # every key of the game, each press as one string
         self.focus_log = []  # (keys sent so far, event) of every focus-changed event
-        # Notification events since the last drop_events, and the keys sent
-        # since then: no key may be answered twice.
-        self.words_shown = 0
-        self.keys_since_drop = []
-        self.total_words = 0
         self.system32 = os.path.join(os.environ["WINEPREFIX"], "drive_c", "windows", "system32")
         self.installed = os.path.join(self.system32, "uiautomationcore.dll")
         self.wine_own = self.installed + ".wine"
@@ -185,9 +184,6 @@ class Session:
         subprocess.run(["xdotool", "windowfocus", "--sync", self.window], check=True)
         self.wait_for(lambda: self.x_focus() == self.window, "the X input focus on the game")
 
-    def x_focus(self):
-        return subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True).stdout.strip()
-
     def pump(self):
         fresh_events = self.uia.ask("events")
         if TRACE:
@@ -199,30 +195,9 @@ class Session:
         self.words_shown += told
         self.total_words += told
 
-    def wait_for(self, probe, what, deadline_s=DEADLINE_S, pump=True):
-        end = time.monotonic() + deadline_s
-        while True:
-            if pump:
-                self.pump()
-            result = probe()
-            if result:
-                return result
-            if self.game.poll() is not None:
-                raise CheckFailed(f"the game ended (exit code {self.game.returncode}) while waiting for {what}")
-            if time.monotonic() > end:
-                raise CheckFailed(f"waited {deadline_s:.0f} s for {what}")
-            time.sleep(0.01)
-
-    def drop_events(self):
-        """Forgets the events so far, after checking that no key was
-        answered twice: each key says its words once or not at all."""
-        self.pump()
-        check(self.words_shown <= len(self.keys_since_drop),
-              f"{self.words_shown} notification events for the keys {self.keys_since_drop}: "
-              "a saying heard more than once")
-        self.events = []
-        self.words_shown = 0
-        self.keys_since_drop = []
+    def still_running(self, what):
+        if self.game.poll() is not None:
+            raise CheckFailed(f"the game ended (exit code {self.game.returncode}) while waiting for {what}")
 
     def focus_twice(self):
         """Each focus-changed event that repeats the one before it for the
@@ -232,12 +207,8 @@ class Session:
                 if before["id"] == after["id"]]
 
     def key(self, *names):
-        check(self.x_focus() == self.window, f"the X input focus left the game (now window {self.x_focus()})")
-        if TRACE:
-            print(f"  key {' '.join(names)}", flush=True)
+        super().key(*names)
         self.keys_sent.append(" ".join(names))
-        self.keys_since_drop += names
-        subprocess.run(["xdotool", "key", "--delay", "20", *names], check=True)
 
     def find_event(self, accept):
         self.pump()
@@ -288,9 +259,12 @@ def is_focus(event):
     return event["kind"] == "event" and event["event"] == FOCUS_CHANGED
 
 
-class Game(PlayedGame):
-    """One game played by keys through UI Automation (the rules and the
-    words checked are PlayedGame's)."""
+class Game(GameScenario):
+    """One game played by keys through UI Automation (the steps, the rules
+    and the words checked are GameScenario's)."""
+
+    # The kinds of a board and of the dock, as the steps name them.
+    TABLE, LIST = TABLE, LIST
 
     def __init__(self, session, outcomes):
         super().__init__(session)
@@ -372,23 +346,15 @@ class Game(PlayedGame):
         self.last_said = event["text"]
         return self.last_said
 
-    def move_cursor(self, board, target, on_step=None):
-        tx, ty = target
-        while self.cursor[board] != target:
-            x, y = self.cursor[board]
-            if x != tx:
-                key, x = ("Right", x + 1) if tx > x else ("Left", x - 1)
-            else:
-                key, y = ("Down", y + 1) if ty > y else ("Up", y - 1)
-            left = self.cell(board, *self.cursor[board])
-            self.session.drop_events()
-            self.session.key(key)
-            self.wait_focus(board, x, y, f"the focus to move to {to_label(x, y)} on {board} after {key}")
-            check(not self.session.element(left)["focused"], f"the cell left by {key} keeps the focus")
-            if on_step:
-                on_step(x, y)
+    # -- keys and what answers them, as the steps name them ---------------------
 
-    def tab_focus(self, keys, board):
+    def is_focused(self, cell):
+        return self.session.element(cell)["focused"]
+
+    def describe_cell(self, cell):
+        return f"the cell {cell}"
+
+    def tab_onto(self, keys, board, heard_as_table=False):
         """Tab or Shift+Tab onto a board: its cursor's cell gets the focus,
         with one focus-changed event."""
         self.session.drop_events()
@@ -399,161 +365,32 @@ class Game(PlayedGame):
         again = [e for e in self.session.events if is_focus(e) and e["id"] == event["id"]]
         check(not again, f"{keys} onto {board} raised {1 + len(again)} focus events for {event['name']!r}")
 
-    # -- arranging ------------------------------------------------------------
-
-    def arrange(self):
-        session = self.session
-        user, dock = TEXTS["user_board"], TEXTS["dock"]
-        session.drop_events()
-        # F3 is the game button, NEW GAME here (F2 is the menu's New game,
-        # pressed through the menu at the end).
-        session.key("F3")
-        words = self.wait_said(lambda t: t in TEXTS["new_game"], "the New game words after F3 (NEW GAME)")
-        print(f"F3 (NEW GAME) said: {words!r}")
-        self.board(dock, LIST)
-        check(self.absent(TEXTS["computer_board"], TABLE), "the computer's board is still a table while arranging")
-        check(self.dock_counts() == FLEET, f"the dock at New game: {self.dock_counts()}")
-        grid = session.uia.ask("grid", self.board(user))
-        check(grid == {"rows": 10, "columns": 10}, f"{user}'s Grid pattern: {grid}")
-        for y in range(10):
-            for x in range(10):
-                word = self.cell_word(user, x, y)
-                check(word == TEXTS["water"], f"{to_label(x, y)} reads {word!r} on an empty board")
-        print("arranging: the dock lists the whole fleet, the human's board is a 10 x 10 grid of water")
-
-        focused = [(x, y) for y in range(10) for x in range(10)
-                   if session.element(self.cell(user, x, y))["focused"]]
-        check(len(focused) <= 1, f"more than one focused cell on {user}: {focused}")
-        if focused:
-            self.cursor[user], self.focus_board = focused[0], user
-            print(f"the human's board holds the focus from the start, at {to_label(*focused[0])}")
-        else:
-            self.tab_focus("Tab", user)
-        session.drop_events()
-        session.key("Tab")
-
+    def wait_dock_row(self, what):
         def dock_row(e):
-            return is_focus(e) and e["type"] == LIST_ITEM and e.get("parent_name") == dock
-        row = session.wait_event(dock_row, "the focus on a dock row after the second Tab")
-        check(row["name"] == TEXTS["dock_row"].format(length=4, left=1), f"the first dock row: {row['name']!r}")
-        session.drop_events()
-        session.key("Down")
-        row = session.wait_event(dock_row, "the focus on the next dock row after Down")
-        check(row["name"] == TEXTS["dock_row"].format(length=3, left=2), f"the dock row after Down: {row['name']!r}")
-        self.take_and_place(PLAN[3][0], from_dock_row=3)
-        print("a 3-cell ship taken from the dock and placed by keys")
+            return is_focus(e) and e["type"] == LIST_ITEM and e.get("parent_name") == TEXTS["dock"]
+        return self.session.wait_event(dock_row, what)["name"]
 
-        self.move_cursor(user, to_xy("A2"))
-        counts = self.dock_counts()
-        session.drop_events()
-        session.key("Return")
-        self.expect_hand(4, True, 0, 1)
-        session.drop_events()
-        session.key("Escape")
-        self.wait_said(lambda t: t == TEXTS["back_to_dock"], f"{TEXTS['back_to_dock']!r} after Escape")
-        session.wait_for(lambda: self.dock_counts() == counts, f"the dock back at {counts}")
+    def wait_menu_focus(self, name, what):
+        self.session.wait_event(lambda e: is_focus(e) and e["type"] == MENU_ITEM and e["name"] == name, what)
 
-        session.drop_events()
-        session.key("Return")
-        self.expect_hand(4, True, 0, 1)
-        for across in (False, True):
-            session.drop_events()
-            session.key("space")
-            self.expect_hand(4, across, 0, 1)
-        self.move_cursor(user, to_xy("A1"), lambda cx, cy: self.expect_hand(4, True, cx, cy))
-        self.drop(4, "A1")
+    # -- what the platform shows besides the words ------------------------------
 
-        four = next(s for s in self.user_ships if len(s) == 4)
-        self.move_cursor(user, to_xy("C1"))
-        session.drop_events()
-        session.key("Return")
-        self.expect_hand(4, True, 2, 0, skip=four)
-        self.move_cursor(user, to_xy("A1"), lambda cx, cy: self.expect_hand(4, True, cx, cy, skip=four))
-        self.drop(4, "A1", lifted=four)
-        print("Escape, Space and lifting a placed ship spoke as expected")
+    def check_ten_by_ten(self, board_name):
+        grid = self.session.uia.ask("grid", self.board(board_name))
+        check(grid == {"rows": 10, "columns": 10}, f"{board_name}'s Grid pattern: {grid}")
 
-        self.move_cursor(user, to_xy("A4"))
-        session.drop_events()
-        session.key("Return")
-        self.expect_hand(3, True, 0, 3)
-        self.move_cursor(user, to_xy("A3"), lambda cx, cy: self.expect_hand(3, True, cx, cy))
-        self.move_cursor(user, to_xy("A2"), lambda cx, cy: self.expect_hand(3, True, cx, cy))
-        counts = self.dock_counts()
-        session.drop_events()
-        session.key("Return")
-        self.wait_said(lambda t: t and t.startswith(TEXTS["refused"]), "the refused drop's words")
-        session.wait_for(lambda: self.dock_counts()[3] == counts[3] + 1, "the refused 3-cell ship back in the dock")
-        self.move_cursor(user, to_xy("A3"))
-        self.take_and_place("A3")
-
-        for length in (2, 1):
-            for first in PLAN[length]:
-                self.move_cursor(user, to_xy(first))
-                taken = self.take_and_place(first)
-                check(taken == length, f"Enter on empty water took a {taken}-cell ship, expected {length}")
-        check(self.dock_counts() == {n: 0 for n in FLEET}, f"the dock after ten ships: {self.dock_counts()}")
-        button = session.find_one(BUTTON, TEXTS["ready_button"])
+    def check_ready_shown(self):
+        button = self.session.find_one(BUTTON, TEXTS["ready_button"])
         check(button["enabled"] and not button["offscreen"], f"READY is not shown and enabled: {button}")
-        print("ten ships placed by keys; READY shows")
 
-    # -- the battle -----------------------------------------------------------
-
-    def check_no_trace(self, when):
-        """Every cell of the computer's board that has not been shot answers
-        every property and pattern alike, whether a ship hides there or not."""
-        session = self.session
-        name = TEXTS["computer_board"]
-        board = self.board(name)
-        grid = session.uia.ask("grid", board)
-        check(grid == {"rows": 10, "columns": 10}, f"the computer's board's Grid pattern: {grid}")
-        board_props = session.uia.ask("props", board)
-        check(not re.search(CELL, json.dumps(board_props)),
-              f"a property of the computer's board names a cell: {board_props}")
-        cursor = self.cursor.get(name) if self.focus_board == name else None
-        looks = {}
-        for y in range(10):
-            for x in range(10):
-                cell = self.cell(name, x, y)
-                word = self.cell_word(name, x, y)
-                known = self.opponent_known.get((x, y))
-                if known is not None:
-                    check(word == known, f"{to_label(x, y)} reads {word!r}, it was {known!r}")
-                    continue
-                check(word in (TEXTS["unknown"], TEXTS["miss"]), f"the unshot {to_label(x, y)} reads {word!r} {when}")
-                if word != TEXTS["unknown"]:
-                    continue
-                props = session.uia.ask("props", cell)
-                place = session.uia.ask("griditem", cell)
-                check((place["row"], place["column"], place["grid"]) == (y, x, board),
-                      f"{to_label(x, y)}'s GridItem pattern says {place}")
-                for varying in (NAME, BOUNDS, RUNTIME_ID, HAS_FOCUS):
-                    props.pop(varying, None)
-                if (x, y) == cursor:
-                    props.pop(DESCRIPTION, None)
-                look = (json.dumps(props, sort_keys=True), tuple(session.uia.ask("patterns", cell)))
-                looks.setdefault(look, []).append(to_label(x, y))
-        check(len(looks) <= 1, f"unshot cells differ {when}: " +
-              "; ".join(f"{cells[:5]}... {look}" for look, cells in looks.items()))
-        return looks
-
-    def start_battle(self):
-        session = self.session
-        session.drop_events()
-        session.key("F3")
-        words = self.wait_said(lambda t: t == TEXTS["battle_begins"], "the READY words after F3")
-        print(f"F3 (READY) said: {words!r}")
-        self.board(TEXTS["computer_board"])
-        check(self.absent(TEXTS["dock"], LIST), "the dock is still there in the battle")
-        session.pump()
-        for e in session.events:
+    def check_computer_cells_quiet(self):
+        self.session.pump()
+        for e in self.session.events:
             check(e.get("parent_name") != TEXTS["computer_board"] or e["type"] != DATA_ITEM,
                   f"READY raised an event for the computer's {e}")
-        user_cells = self.occupied()
-        for y in range(10):
-            for x in range(10):
-                word = self.cell_word(TEXTS["user_board"], x, y)
-                expected = TEXTS["your_ship"] if (x, y) in user_cells else TEXTS["water"]
-                check(word == expected, f"{to_label(x, y)} on the human's board reads {word!r}")
+
+    def check_battle_boards(self):
+        session = self.session
         board = self.board(TEXTS["computer_board"])
         children = session.uia.ask("children", board)
         found = [(session.element(c)["name"] or "").split(",")[0] for c in children]
@@ -563,41 +400,30 @@ class Game(PlayedGame):
         look = next(iter(looks))
         print(f"battle: both boards are 10 x 10 grids; every unshot cell of the computer's board answers "
               f"the same properties {look[0]} and patterns {list(look[1])}")
-        # N has nothing to do on the human's board in the battle, and says so.
-        session.drop_events()
-        session.key("n")
-        self.wait_said(lambda t: t == TEXTS["battle_is_on"], f"{TEXTS['battle_is_on']!r} after N")
-        self.tab_focus("Tab", TEXTS["computer_board"])
-        self.tab_focus("shift+Tab", TEXTS["user_board"])
-        self.tab_focus("Tab", TEXTS["computer_board"])
 
-    def battle(self):
-        board = TEXTS["computer_board"]
-        order = [(x if y % 2 == 0 else 9 - x, y) for y in range(10) for x in range(10)]
-        first = True
-        for x, y in order:
-            self.move_cursor(board, (x, y))
-            word = self.cell_word(board, x, y)
-            if word != TEXTS["unknown"]:
-                check(word in (TEXTS["miss"], TEXTS["sunk"]), f"{to_label(x, y)} reads {word!r}")
-                continue
-            end, text = self.shoot(x, y)
-            if first:
-                print(f"the first shot said: {text!r}")
-                fleets = self.check_fleets()
-                if not end:
-                    self.check_shot_again(x, y, fleets)
-                first = False
-            if end:
-                print(f"after {self.shots} shots: {text!r}")
-                # After the end the game's keys say how to go on.
-                self.session.drop_events()
-                self.session.key("F3")
-                self.wait_said(lambda t: t == TEXTS["game_over"], "the words of F3 after the end")
-                return end
-            if self.shots % 25 == 0:
-                self.check_no_trace(f"after {self.shots} shots")
-        raise CheckFailed("every cell was shot and the game did not end")
+    def check_no_trace(self, when):
+        """Every cell of the computer's board that has not been shot answers
+        every property and pattern alike, whether a ship hides there or not."""
+        session = self.session
+        name = TEXTS["computer_board"]
+        self.check_ten_by_ten(name)
+        board = self.board(name)
+        board_props = session.uia.ask("props", board)
+        check(not re.search(CELL, json.dumps(board_props)),
+              f"a property of the computer's board names a cell: {board_props}")
+
+        def look(x, y, at_cursor):
+            cell = self.cell(name, x, y)
+            props = session.uia.ask("props", cell)
+            place = session.uia.ask("griditem", cell)
+            check((place["row"], place["column"], place["grid"]) == (y, x, board),
+                  f"{to_label(x, y)}'s GridItem pattern says {place}")
+            for varying in (NAME, BOUNDS, RUNTIME_ID, HAS_FOCUS):
+                props.pop(varying, None)
+            if at_cursor:
+                props.pop(DESCRIPTION, None)
+            return (json.dumps(props, sort_keys=True), tuple(session.uia.ask("patterns", cell)))
+        return self.check_unshot_alike(when, look)
 
 
 def check_idle_window(session):
@@ -646,22 +472,6 @@ def print_tree(session):
     walk(session.root, 0)
 
 
-def new_game_by_menu(session, game):
-    session.drop_events()
-    session.key("alt")
-    session.wait_event(lambda e: is_focus(e) and e["type"] == MENU_ITEM and e["name"] == "Game",
-                       "a focus event on the menu 'Game' after Alt")
-    session.key("Down")
-    item = TEXTS["new_game_item"]
-    session.wait_event(lambda e: is_focus(e) and e["type"] == MENU_ITEM and e["name"] == item,
-                       f"a focus event on the menu item {item!r} after Down")
-    session.key("Return")
-    words = game.wait_said(lambda t: t in TEXTS["new_game"], "the New game words after the menu")
-    print(f"New game from the menu said: {words!r}")
-    session.wait_for(lambda: session.find_all(LIST, TEXTS["dock"]), "the dock after New game from the menu")
-    check(game.dock_counts() == FLEET, f"the dock after New game: {game.dock_counts()}")
-
-
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--exe", required=True)
@@ -681,11 +491,7 @@ def main():
         print_tree(session)
         session.focus_window()
         game = Game(session, outcomes)
-        game.arrange()
-        game.start_battle()
-        end = game.battle()
-        new_game_by_menu(session, game)
-        print(f"{end} New game from the menu by keys starts arranging again")
+        game.play()
         session.drop_events()
         reports = [e["name"] for _, e in session.focus_log if e["type"] == TEXT]
         check(not reports, f"{len(reports)} focus events on Text elements, such as {reports[:3]}: the words "
