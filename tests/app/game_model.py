@@ -122,8 +122,9 @@ class PlayedGame:
     the checks of the game's words against that knowledge. A client gives it
     the platform's side: session.drop_events() and session.key(...) to play,
     wait_said(accept, what) for the game's next words, cell_word(board, x, y)
-    for a cell's word, dock_counts(), wait_focus(board, what=...) and
-    move_cursor(board, target, on_step)."""
+    for a cell's word, dock_counts() and wait_focus(board, what=...); the
+    shared scenario (game_scenario.GameScenario) adds move_cursor(board,
+    target, on_step)."""
 
     def __init__(self, session):
         self.session = session
