@@ -299,13 +299,14 @@ void TBoardAccessible::AnnounceChanges() {
     seenDock_ = left;
     return;
   }
-  // Compared by what the names say, never by code: a ship hidden on the
-  // computer's board must not show as a change when it is laid.
+  // Compared by what a player can tell, never by code: a ship hidden on the
+  // computer's board must not show as a change when it is laid. Nothing is
+  // translated here, since this runs on every repaint of a board.
   const TGrid& grid = Grid();
   const TBoardSide side = Board()->BoardSide();
   for (int x = 0; x < kBoardCells; ++x) {
     for (int y = 0; y < kBoardCells; ++y) {
-      if (CellWord(grid.At(x, y), side) != CellWord(seenGrid_.At(x, y), side)) {
+      if (CellSeen(grid.At(x, y), side) != CellSeen(seenGrid_.At(x, y), side)) {
         Send(Cell({x, y}), QAccessible::NameChanged);
       }
     }

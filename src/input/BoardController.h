@@ -93,8 +93,6 @@ class TBoardController final : public QObject {
   // Whether the computer's image shows the dock.
   bool ShowsDock() const { return state_.FArranging; }
   const TGameState& State() const { return state_; }
-  // The words said last, for as long as the cursor stays where they were said.
-  QString CurrentWords() const { return wordsFresh_ ? lastSaid_ : QString(); }
   const QString& LastSaid() const { return lastSaid_; }
 
  signals:
@@ -168,5 +166,4 @@ class TBoardController final : public QObject {
   const TDockTexts dockTexts_ = DockTexts();
   TBoardCursor cursor_;
   QString lastSaid_;
-  bool wordsFresh_ = false;
 };

@@ -64,7 +64,6 @@ void TBoardController::PaintCursor(TBoardSide side) {
 void TBoardController::BoardFocusIn(TBoardSide side, bool fromKey) {
   cursor_.focus = side;
   if (fromKey) cursor_.shown = true;
-  wordsFresh_ = false;
   if (!cursor_.shown) return;
   if (side == TBoardSide::User) {
     PaintUserBoard();
@@ -94,16 +93,12 @@ void TBoardController::PointerMoved() {
 
 void TBoardController::Say(const QString& words) {
   lastSaid_ = words;
-  wordsFresh_ = true;
   emit Said(words);
 }
 
 void TBoardController::SayFleets() { Say(FleetsReport(state_)); }
 
-void TBoardController::RepeatLastSaid() {
-  wordsFresh_ = true;
-  emit Said(lastSaid_);
-}
+void TBoardController::RepeatLastSaid() { emit Said(lastSaid_); }
 
 void TBoardController::BoardKeyPress(TBoardSide side, TBoardKey key, bool autoRepeat) {
   if (key == TBoardKey::Fleets) return SayFleets();
@@ -132,7 +127,6 @@ void TBoardController::BoardKeyPress(TBoardSide side, TBoardKey key, bool autoRe
 void TBoardController::MoveCursor(TBoardSide side, TBoardKey key) {
   TCell& cell = side == TBoardSide::User ? cursor_.user : cursor_.opponent;
   cell = Stepped(cell, key);
-  wordsFresh_ = false;
   if (side == TBoardSide::User) {
     // The lifted ship's cells are gone from the board before the hand moves.
     PaintUserBoard();
@@ -156,7 +150,6 @@ void TBoardController::DockKey(TBoardKey key, bool autoRepeat) {
     cursor_.dockLength = std::max(1, cursor_.dockLength - 1);
   }
   if (IsArrow(key)) {
-    wordsFresh_ = false;
     PaintOpponentBoard();
     emit CursorMoved(TBoardSide::Opponent);
     return;

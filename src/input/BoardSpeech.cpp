@@ -149,29 +149,43 @@ QString ColumnLetter(int column) {
 
 QString CellLabel(TCell cell) { return ColumnLetter(cell.x) + QString::number(cell.y + 1); }
 
-QString CellWord(TCellCode code, TBoardSide side) {
+TCellSeen CellSeen(TCellCode code, TBoardSide side) {
   switch (code) {
     case ccHit:
-      //: A cell's state: a ship was hit there and still floats ("C5, hit").
-      return QCoreApplication::translate("BoardSpeech", "hit", "cell");
+      return TCellSeen::Hit;
     case ccSunk:
-      //: A cell's state: part of a sunk ship.
-      return QCoreApplication::translate("BoardSpeech", "sunk", "cell");
+      return TCellSeen::Sunk;
     case ccMiss:
     case ccHalo:
       // Water beside a sunk ship is drawn as a miss is: both are known empty.
+      return TCellSeen::Miss;
+    case ccShip:
+      return TCellSeen::YourShip;
+    default:
+      return side == TBoardSide::Opponent ? TCellSeen::Unknown : TCellSeen::Water;
+  }
+}
+
+QString CellWord(TCellCode code, TBoardSide side) {
+  switch (CellSeen(code, side)) {
+    case TCellSeen::Hit:
+      //: A cell's state: a ship was hit there and still floats ("C5, hit").
+      return QCoreApplication::translate("BoardSpeech", "hit", "cell");
+    case TCellSeen::Sunk:
+      //: A cell's state: part of a sunk ship.
+      return QCoreApplication::translate("BoardSpeech", "sunk", "cell");
+    case TCellSeen::Miss:
       //: A cell's state: a shot fell into the water there (or it is water known
       //: beside a sunk ship). Must differ from "water".
       return QCoreApplication::translate("BoardSpeech", "miss", "cell");
-    case ccShip:
+    case TCellSeen::YourShip:
       //: A cell's state on the player's own board: an intact ship of the player's.
       return QCoreApplication::translate("BoardSpeech", "your ship", "cell");
-    default:
+    case TCellSeen::Unknown:
+      //: A cell's state on the computer's board: not shot yet, nothing known.
+      return QCoreApplication::translate("BoardSpeech", "unknown", "cell");
+    case TCellSeen::Water:
       break;
-  }
-  if (side == TBoardSide::Opponent) {
-    //: A cell's state on the computer's board: not shot yet, nothing known.
-    return QCoreApplication::translate("BoardSpeech", "unknown", "cell");
   }
   //: A cell's state on the player's own board: open water, no ship, not shot at.
   //: Must differ from "miss".

@@ -19,7 +19,12 @@
 QString ColumnLetter(int column);
 // "C5": the column letter and the row 1 to 10.
 QString CellLabel(TCell cell);
-// What is known of a cell with `code` on that side's board.
+// What a player can tell of a cell with `code` on that side's board: two
+// codes that look alike (a hidden ship and water on the computer's board, a
+// miss and the water beside a sunk ship) are one state.
+enum class TCellSeen { Water, Unknown, YourShip, Hit, Sunk, Miss };
+TCellSeen CellSeen(TCellCode code, TBoardSide side);
+// The word for what is known of a cell with `code` on that side's board.
 QString CellWord(TCellCode code, TBoardSide side);
 // "C5, hit".
 QString CellName(const TGrid& grid, TBoardSide side, TCell cell);

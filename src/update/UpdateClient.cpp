@@ -213,6 +213,23 @@ void TFetch::Abort(const QString& cause) {
   reply_->abort();
 }
 
+std::optional<qint64> HttpDate(const QByteArray& header) {
+  // Day and time are read apart and joined as UTC: read as a local time, a
+  // moment inside a daylight-saving change of this computer's zone would be
+  // moved or lost.
+  const QString text = QString::fromLatin1(header);
+  if (text.size() != 29 || text.at(16) != QLatin1Char(' ') ||
+      !text.endsWith(QLatin1String(" GMT"))) {
+    return std::nullopt;
+  }
+  const QDate day = QLocale::c().toDate(text.left(16), QStringLiteral("ddd, dd MMM yyyy"));
+  const QTime time = QLocale::c().toTime(text.mid(17, 8), QStringLiteral("HH:mm:ss"));
+  if (!day.isValid() || !time.isValid()) {
+    return std::nullopt;
+  }
+  return QDateTime(day, time, Qt::UTC).toSecsSinceEpoch();
+}
+
 void TFetch::HeadersArrived() {
   if (!reply_ || !abortCause_.isEmpty()) {
     return;
@@ -220,12 +237,8 @@ void TFetch::HeadersArrived() {
   headersArrived_ = true;
   // Every reply comes over a verified TLS connection, so its Date is the
   // server's own clock.
-  // HTTP/1.1 servers send it as "Sun, 06 Nov 1994 08:49:37 GMT".
-  QDateTime date = QLocale::c().toDateTime(QString::fromLatin1(reply_->rawHeader("Date")),
-                                           QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'"));
-  date.setTimeSpec(Qt::UTC);
-  if (date.isValid()) {
-    serverDate_ = date.toSecsSinceEpoch();
+  if (const std::optional<qint64> date = HttpDate(reply_->rawHeader("Date"))) {
+    serverDate_ = *date;
   }
   const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (status >= 200 && status <= 399 && status != 200) {

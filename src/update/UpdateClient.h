@@ -122,3 +122,6 @@ class TUpdateClient : public QObject {
 QString SizeText(qint64 bytes);
 // A duration in words: "1 second", "15 seconds", "10 minutes".
 QString DurationText(std::chrono::milliseconds duration);
+// An HTTP Date header ("Sun, 06 Nov 1994 08:49:37 GMT") in seconds since
+// 1970 UTC; nothing when it is not in that form.
+std::optional<qint64> HttpDate(const QByteArray& header);

@@ -7,10 +7,12 @@
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTest>
+#include <ctime>
 
 #include "UpdateTestKit.h"
 #include "app/About.h"
 #include "app/Notification.h"
+#include "update/UpdateClient.h"
 #include "update/UpdateService.h"
 #include "update/Updatesuggestion.h"
 #include "update/VersionCheck.h"
@@ -384,6 +386,35 @@ TEST_F(CheckTest, ACertificateOutsideItsDatesPointsAtThisComputersClock) {
         c.words.arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd"))));
     process.kill();
     process.waitForFinished(5000);
+  }
+}
+
+// The server's Date is a moment in UTC whatever this computer's zone, a
+// moment inside that zone's change to summer time too; anything but the one
+// HTTP form is no date.
+TEST(HttpDateTest, IsReadAsUtcInEveryZone) {
+  const QByteArray zone = qgetenv("TZ");
+  const bool hadZone = qEnvironmentVariableIsSet("TZ");
+  for (const char* tz : {"UTC", "Europe/Berlin", "America/New_York"}) {
+    SCOPED_TRACE(tz);
+    qputenv("TZ", tz);
+    tzset();
+    EXPECT_EQ(HttpDate("Sun, 06 Nov 1994 08:49:37 GMT"), 784111777);
+    // 02:30 is no local time in Berlin on 29 March 2026 nor in New York on
+    // 8 March 2026: the clocks jump from 02:00 to 03:00.
+    EXPECT_EQ(HttpDate("Sun, 29 Mar 2026 02:30:00 GMT"), 1774751400);
+    EXPECT_EQ(HttpDate("Sun, 08 Mar 2026 02:30:00 GMT"), 1772937000);
+  }
+  if (hadZone) {
+    qputenv("TZ", zone);
+  } else {
+    qunsetenv("TZ");
+  }
+  tzset();
+  for (const char* header : {"", "Sun, 06 Nov 1994 08:49:37 UTC", "Sun, 06 Nov 1994 08:49:37 GMT ",
+                             "Sunday, 06-Nov-94 08:49:37 GMT", "Sun, 06 Xyz 1994 08:49:37 GMT",
+                             "Sun, 06 Nov 1994 24:49:37 GMT", "Sun, 06 Nov 1994T08:49:37 GMT"}) {
+    EXPECT_EQ(HttpDate(header), std::nullopt) << '"' << header << '"';
   }
 }
 
