@@ -14,18 +14,13 @@ import subprocess
 import sys
 import tempfile
 
+from verdict import check, failures
+
 NOT_SYSTEM = ("qt", "libgcc", "libstdc++", "libwinpthread", "libsodium", "zlib", "libpng")
 
 
 def main():
     exe, ico, version = sys.argv[1:4]
-    failures = []
-
-    def check(ok, what):
-        print(("ok    " if ok else "FAIL  ") + what, flush=True)
-        if not ok:
-            failures.append(what)
-
     with tempfile.NamedTemporaryFile() as rsrc:
         subprocess.run(["x86_64-w64-mingw32-objcopy", "-O", "binary", "-j", ".rsrc", exe, rsrc.name],
                        check=True)

@@ -17,10 +17,7 @@ for a value change that carries words), which Windows screen readers speak as
 they are; the client waits for each saying there, and for nothing else.
 
 Run under xvfb-run (scripts/check-windows does). Exit code 0 when every check
-held, 1 on the first one that did not. A check known to fail can be listed in
-EXPECTED_FAILURES: it is run and printed, and a listed check that passes fails
-the run, so that the list is emptied as the game catches up and no check
-passes by being skipped."""
+held, 1 on the first one that did not."""
 import argparse
 import json
 import os
@@ -44,43 +41,8 @@ BUTTON, LIST_ITEM, LIST, MENU_BAR, MENU_ITEM, TEXT, DATA_ITEM, TABLE = (
 NAME, BOUNDS, RUNTIME_ID, HAS_FOCUS, DESCRIPTION = "30005", "30001", "30000", "30008", "30159"
 GRID, GRID_ITEM, TABLE_PATTERN, TABLE_ITEM = 10006, 10007, 10012, 10013
 
-# Checks that fail today, each with why; the run prints what it saw for them.
-EXPECTED_FAILURES = {}
-
 DEADLINE_S = float(os.environ.get("UIA_CLIENT_DEADLINE", "20"))
 TRACE = os.environ.get("UIA_CLIENT_TRACE") == "1"
-
-
-class Outcomes:
-    """The checks of EXPECTED_FAILURES: each holds or not, once or many times."""
-
-    def __init__(self):
-        self.seen = {}  # name -> [held, failed, first failure]
-
-    def expect(self, name, condition, message):
-        assert name in EXPECTED_FAILURES, name
-        entry = self.seen.setdefault(name, [0, 0, None])
-        if condition:
-            entry[0] += 1
-        else:
-            entry[1] += 1
-            entry[2] = entry[2] or message
-        return condition
-
-    def report(self):
-        """Prints each; returns the names that held every time they ran."""
-        passed = []
-        for name, why in EXPECTED_FAILURES.items():
-            held, failed, first = self.seen.get(name, [0, 0, None])
-            if not held and not failed:
-                print(f"expected failure {name}: NOT RUN")
-            elif failed:
-                print(f"expected failure {name}: fails as known ({why}); "
-                      f"{failed} of {held + failed} times, first: {first}")
-            else:
-                print(f"UNEXPECTED PASS {name}: held all {held} times; take it off EXPECTED_FAILURES")
-                passed.append(name)
-        return passed
 
 
 class StandIn:
@@ -266,9 +228,8 @@ class Game(GameScenario):
     # The kinds of a board and of the dock, as the steps name them.
     TABLE, LIST = TABLE, LIST
 
-    def __init__(self, session, outcomes):
+    def __init__(self, session):
         super().__init__(session)
-        self.outcomes = outcomes
         self.boards = {}
         self.cells = {}
         self.last_said = None
@@ -481,7 +442,6 @@ def main():
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     started = time.monotonic()
-    outcomes = Outcomes()
     session = None
     status = 0
     try:
@@ -490,7 +450,7 @@ def main():
         check_idle_window(session)
         print_tree(session)
         session.focus_window()
-        game = Game(session, outcomes)
+        game = Game(session)
         game.play()
         session.drop_events()
         reports = [e["name"] for _, e in session.focus_log if e["type"] == TEXT]
@@ -509,10 +469,6 @@ def main():
     finally:
         if session is not None:
             session.close()
-    unexpected = outcomes.report()
-    if status == 0 and unexpected:
-        print(f"FAILED: {len(unexpected)} expected failure(s) now pass: {unexpected}", file=sys.stderr)
-        status = 1
     if status == 0:
         print(f"all checks passed in {time.monotonic() - started:.1f} s")
     return status
